@@ -1,0 +1,245 @@
+// The data-set model: a data set with its fields and record buffer, the data
+// source that tells data-aware controls what changed, and the data-set errors.
+// Free of Qt and of Firebird: a client layer derives from TDataSet and
+// supplies the cursor through the protected hooks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/rtl/Classes.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace db {
+
+using rtl::TDateTime;
+
+class EDatabaseError : public rtl::Exception { using Exception::Exception; };
+
+// Ordinals as the component library numbers them.
+enum TFieldType {
+    ftUnknown = 0, ftString = 1, ftSmallint = 2, ftInteger = 3, ftWord = 4, ftBoolean = 5,
+    ftFloat = 6, ftCurrency = 7, ftBCD = 8, ftDate = 9, ftTime = 10, ftDateTime = 11,
+    ftBytes = 12, ftVarBytes = 13, ftAutoInc = 14, ftBlob = 15, ftMemo = 16,
+    ftFixedChar = 23, ftLargeint = 25,
+};
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+// One stored value: null, an integer (also a scaled NUMERIC, and a BLOB's id
+// while its content is not loaded), a float (also a TDateTime), or text.
+using TFieldValue = std::variant<std::monostate, int64_t, double, std::string>;
+
+// One row of the record buffer, its values in the table's natural field order.
+struct TRecordData {
+    std::vector<TFieldValue> Values;
+    std::string Key;  // the client layer's row identity (RDB$DB_KEY)
+};
+
+// What the client layer tells about each column when it opens a cursor.
+struct TFieldDef {
+    std::string Name;
+    TFieldType DataType = ftUnknown;
+    int Size = 0;         // declared length of a text field, in characters
+    int Scale = 0;        // digits after the point of a NUMERIC/DECIMAL (ftBCD)
+    bool Required = false;
+    bool ReadOnly = false;  // computed columns
+};
+
+class TDataSet;
+
+class TField {
+public:
+    TField(TDataSet* dataSet, const TFieldDef& def, int fieldNo);
+
+    TDataSet* DataSet() const { return FDataSet; }
+    const std::string& FieldName() const { return FDef.Name; }
+    const std::string& DisplayLabel() const { return FDef.Name; }
+    TFieldType DataType() const { return FDef.DataType; }
+    int Size() const { return FDef.Size; }
+    int Scale() const { return FDef.Scale; }
+    bool IsBlob() const { return FDef.DataType == ftBlob || FDef.DataType == ftMemo; }
+    int FieldNo() const { return FFieldNo; }  // place in the record's values, fixed
+
+    // Position in the data set's field list, 0 first; writing it moves the field.
+    int Index() const;
+    void SetIndex(int index);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible);
+    // Width in characters; the default is the declared length of a text field.
+    int DisplayWidth() const;
+    void SetDisplayWidth(int width);
+    bool Required() const { return FRequired; }
+    void SetRequired(bool required) { FRequired = required; }
+
+    // Value of the current record.
+    bool IsNull() const;
+    std::string AsString() const;         // empty for NULL; a BLOB's whole content
+    void SetAsString(const std::string& text);  // converts by type; raises the field's error
+    TDateTime AsDateTime() const;
+    void SetAsDateTime(TDateTime value);
+    void Clear();
+    // Text of this field in fetched row `row`, without moving the cursor; a BLOB
+    // shows "(MEMO)"/"(BLOB)" there and is not loaded.
+    std::string DisplayTextAt(int row) const;
+
+    const TFieldValue& Value() const;
+
+private:
+    TDataSet* FDataSet;
+    TFieldDef FDef;
+    int FFieldNo;
+    bool FVisible = true;
+    bool FRequired;
+    int FDisplayWidth = 0;  // 0: the default width
+};
+
+// A data-aware control's view of a data source; the data set calls these.
+class TDataLink {
+public:
+    virtual ~TDataLink() = default;
+    virtual void ActiveChanged() {}     // opened or closed
+    virtual void LayoutChanged() {}     // fields made anew, moved, shown or hidden, resized
+    virtual void DataSetChanged() {}    // rows fetched, inserted, deleted or re-read
+    virtual void DataSetScrolled() {}   // the current record moved
+    virtual void RecordChanged(TField* /*field*/) {}  // a value of the current record changed
+    virtual void EditingChanged() {}    // the state went to or from edit/insert
+    virtual void UpdateData() {}        // before a post: write pending editor text into the field
+};
+
+class TDataSource : public rtl::TComponent {
+public:
+    explicit TDataSource(rtl::TComponent* AOwner);
+    ~TDataSource() override;
+    TDataSet* DataSet() const { return FDataSet; }
+    void SetDataSet(TDataSet* dataSet);
+    void AddLink(TDataLink* link);
+    void RemoveLink(TDataLink* link);
+    const std::vector<TDataLink*>& Links() const { return FLinks; }
+
+private:
+    TDataSet* FDataSet = nullptr;
+    std::vector<TDataLink*> FLinks;
+};
+
+using TBookmark = int;  // a position among the fetched records; -1: none
+
+enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = unsigned;
+using TLocateKey = std::variant<std::string, TDateTime>;
+
+using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
+
+class TDataSet : public rtl::TComponent {
+public:
+    explicit TDataSet(rtl::TComponent* AOwner);
+    ~TDataSet() override;
+
+    // Open and close. Close drops an edit or insert without posting.
+    void Open();
+    void Close();
+    bool Active() const { return FState != dsInactive; }
+    void SetActive(bool active) { active ? Open() : Close(); }
+    TDataSetState State() const { return FState; }
+    bool Modified() const { return FModified; }
+    virtual bool CanModify() const;
+
+    // Fields, in field-list order.
+    int FieldCount() const { return static_cast<int>(FFields.size()); }
+    TField* Fields(int index) const { return FFields.at(index).get(); }
+    TField* FindField(const std::string& name) const;    // any case; nullptr when absent
+    TField* FieldByName(const std::string& name) const;  // raises "<Name>: Field 'x' not found"
+
+    // Moves. Next/Prior first leave edit mode (post when modified, else cancel).
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Eof() const { return FEof; }
+    bool Bof() const { return FBof; }
+    bool IsEmpty() const;
+    int RecNo() const { return FCurrent; }  // index of the current record, -1 when none
+    void SetRecNo(int row);                 // make a fetched row current (the grid's click)
+
+    // The record buffer: rows are fetched on demand and kept in fetch order.
+    int RecordCount() const { return static_cast<int>(FRecords.size()); }
+    bool AllFetched() const { return FAllFetched; }
+    int FetchMore(int count);  // returns how many rows arrived
+
+    // Editing.
+    void Edit();
+    void Insert();   // before the current record
+    void Append();   // after the last record
+    void Post();
+    void Cancel();
+    void Delete();
+    void CheckBrowseMode();  // posts when modified, otherwise cancels
+
+    // Bookmarks.
+    TBookmark GetBookmark() const;
+    void GotoBookmark(TBookmark bookmark);
+    void FreeBookmark(TBookmark bookmark);
+
+    bool Locate(const std::string& keyFields, const TLocateKey& key, TLocateOptions options);
+
+    TDataSetNotifyEvent AfterOpen;
+    TDataSetNotifyEvent AfterClose;
+    TDataSetNotifyEvent OnNewRecord;
+
+    // Raises EDatabaseError "<Name>: <message>".
+    [[noreturn]] void DatabaseError(const std::string& message) const;
+
+    // For TField and the data-aware controls.
+    const TRecordData& RecordAt(int row) const { return FRecords.at(row); }
+    const TRecordData& ActiveBuffer() const;
+    void SetFieldValue(TField* field, TFieldValue value);  // enters edit mode when browsing
+    std::string BlobText(const TField* field, const TFieldValue& value) const;
+    void AddDataSource(TDataSource* source);
+    void RemoveDataSource(TDataSource* source);
+    void MoveField(TField* field, int newIndex);
+    void NotifyLayoutChanged();
+
+protected:
+    // The client layer's cursor.
+    virtual void InternalOpen(std::vector<TFieldDef>& defs) = 0;  // opens the cursor, describes it
+    virtual bool InternalFetch(TRecordData& record) = 0;          // next row; false at the end
+    virtual void InternalClose() = 0;                             // closes the cursor
+    // Writes a record; `changed` flags the values set since the edit began.
+    virtual void InternalPost(TRecordData& record, const std::vector<bool>& changed,
+                              bool inserting) = 0;
+    virtual void InternalDelete(const TRecordData& record) = 0;
+    virtual std::string InternalLoadBlob(int64_t blobId) const = 0;
+
+    // Closes and opens the cursor without the open and close events, makes the
+    // fields anew in natural order and makes the previously current record
+    // current again, sought by its key from the first record; else the first.
+    void RereadCursor();
+    void CheckActive() const;  // raises "Cannot perform this operation on a closed dataset"
+
+private:
+    // internal state; the implementation may add what it needs here
+    void NotifyLinks(void (TDataLink::*event)());
+    void NotifyRecordChanged(TField* field);
+    void CreateFields(const std::vector<TFieldDef>& defs);
+    void DestroyFields();
+    bool FetchOne();
+
+    friend class TField;
+    TDataSetState FState = dsInactive;
+    std::vector<std::unique_ptr<TField>> FFields;
+    std::vector<TRecordData> FRecords;
+    int FCurrent = -1;
+    bool FEof = true;
+    bool FBof = true;
+    bool FAllFetched = false;
+    bool FModified = false;
+    TRecordData FEditBuffer;
+    std::vector<bool> FChanged;
+    int FInsertRow = -1;
+    std::vector<TDataSource*> FDataSources;
+};
+
+}  // namespace db
