@@ -1,0 +1,103 @@
+// Data-aware memo and record navigator.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/db/DB.h"
+#include "platform/vcl/Controls.h"
+
+namespace vcl {
+
+class DBMemoLink;
+class DBNavigatorLink;
+
+// A memo showing one field of the current record; edits write into the field.
+class TDBMemo : public TWinControl {
+public:
+    explicit TDBMemo(TComponent* AOwner);
+    ~TDBMemo() override;
+
+    db::TDataSource* DataSource() const { return FDataSource; }
+    void SetDataSource(db::TDataSource* source);
+    const std::string& DataField() const { return FDataField; }
+    void SetDataField(const std::string& name);  // empty: unbound
+    db::TField* Field() const;                   // the bound field, nullptr when none
+    // While set, a BLOB field's text is loaded whenever the record changes; while
+    // clear, a BLOB field shows "(" + display label + ")" and nothing is loaded.
+    bool AutoDisplay() const { return FAutoDisplay; }
+    void SetAutoDisplay(bool on);
+    std::string Text() const;  // what the memo shows, in the connection's character set
+
+private:
+    friend class DBMemoLink;
+    void LoadMemo();
+    void EditorChanged();
+    void UpdateField();
+
+    db::TDataSource* FDataSource = nullptr;
+    std::string FDataField;
+    bool FAutoDisplay = true;
+    bool FLoading = false;
+    bool FEdited = false;
+    std::unique_ptr<DBMemoLink> FLink;
+};
+
+// Ordinals as the component library numbers them.
+enum TNavigateBtn {
+    nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh
+};
+constexpr int NavigateBtnCount = 10;
+
+// Bit n stands for button n.
+using TButtonSet = uint16_t;
+constexpr TButtonSet ButtonBit(TNavigateBtn button) { return TButtonSet(1u << button); }
+constexpr TButtonSet WithButton(TButtonSet set, TNavigateBtn button) {
+    return TButtonSet(set | ButtonBit(button));
+}
+constexpr TButtonSet WithoutButton(TButtonSet set, TNavigateBtn button) {
+    return TButtonSet(set & ~ButtonBit(button));
+}
+constexpr bool HasButton(TButtonSet set, TNavigateBtn button) {
+    return (set & ButtonBit(button)) != 0;
+}
+constexpr TButtonSet AllNavigateButtons = TButtonSet((1u << NavigateBtnCount) - 1);
+
+using ENavClick = std::function<void(TObject* Sender, TNavigateBtn Button)>;
+
+// A row of buttons that move through and edit the data set. Each button is a
+// child QToolButton whose objectName is the button's name ("nbFirst", ...).
+class TDBNavigator : public TWinControl {
+public:
+    explicit TDBNavigator(TComponent* AOwner);
+    ~TDBNavigator() override;
+
+    db::TDataSource* DataSource() const { return FDataSource; }
+    void SetDataSource(db::TDataSource* source);
+    TButtonSet VisibleButtons() const { return FVisibleButtons; }
+    void SetVisibleButtons(TButtonSet buttons);
+    // Raised to 20 pixels per visible button; a larger width is cut to a
+    // multiple of the number of visible buttons.
+    void SetWidth(int width) override;
+    bool ButtonEnabled(TNavigateBtn button) const;
+
+    // A press: BeforeAction (only while the data set is open), then the
+    // button's own action unless BeforeAction raised.
+    void BtnClick(TNavigateBtn button);
+
+    ENavClick BeforeAction;
+
+private:
+    friend class DBNavigatorLink;
+    void UpdateButtons();
+    void LayoutButtons();
+    void DoAction(TNavigateBtn button);
+
+    db::TDataSource* FDataSource = nullptr;
+    TButtonSet FVisibleButtons = AllNavigateButtons;
+    std::unique_ptr<DBNavigatorLink> FLink;
+};
+
+}  // namespace vcl

@@ -1,0 +1,145 @@
+// The data-aware grid: a table view over a data set's record buffer with one
+// default column per visible field, cells edited in place.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/DB.h"
+#include "platform/vcl/Controls.h"
+
+namespace vcl {
+
+class TFont;
+class TDBGrid;
+class TColumn;
+class DBGridModel;
+class DBGridView;
+
+enum TGridOption : unsigned {
+    dgEditing = 1u << 0,
+    dgAlwaysShowEditor = 1u << 1,
+    dgTitles = 1u << 2,
+    dgIndicator = 1u << 3,
+    dgColumnResize = 1u << 4,
+    dgColLines = 1u << 5,
+    dgRowLines = 1u << 6,
+    dgTabs = 1u << 7,
+    dgRowSelect = 1u << 8,
+    dgAlwaysShowSelection = 1u << 9,
+    dgConfirmDelete = 1u << 10,
+    dgCancelOnExit = 1u << 11,
+    dgMultiSelect = 1u << 12,
+};
+using TGridOptions = unsigned;
+constexpr TGridOptions DefaultGridOptions = dgEditing | dgTitles | dgIndicator | dgColumnResize |
+                                            dgColLines | dgRowLines | dgTabs | dgConfirmDelete |
+                                            dgCancelOnExit;
+
+enum TGridState { gsNormal, gsColSizing, gsColMoving };
+
+using TMovedEvent = std::function<void(TObject* Sender, int FromIndex, int ToIndex)>;
+using TDBGridClickEvent = std::function<void(TColumn* Column)>;
+
+class TColumnTitle {
+public:
+    explicit TColumnTitle(TColumn* column);
+    ~TColumnTitle();
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& caption);
+    // The colour of this font is the colour of the title's text; clWindowText by default.
+    TFont& Font() const { return *FFont; }
+
+private:
+    TColumn* FColumn;
+    std::string FCaption;
+    std::unique_ptr<TFont> FFont;
+};
+
+// One grid column; a default column shows one field, an unbound one none.
+class TColumn {
+public:
+    TColumn(TDBGrid* grid, db::TField* field, int width);
+    TDBGrid* Grid() const { return FGrid; }
+    const std::string& FieldName() const { return FFieldName; }
+    db::TField* Field() const { return FField; }  // nullptr when unbound
+    int Width() const { return FWidth; }
+    void SetWidth(int width);
+    // Position among the grid's columns. Writing it moves the column; a
+    // default column moves its field to the place of the field shown at the
+    // target position. Fires no OnColumnMoved.
+    int Index() const;
+    void SetIndex(int index);
+    TColumnTitle* Title() const { return FTitle.get(); }
+
+private:
+    TDBGrid* FGrid;
+    db::TField* FField;
+    std::string FFieldName;
+    int FWidth;
+    std::unique_ptr<TColumnTitle> FTitle;
+};
+
+// The grid's columns in display order; made anew whenever the fields are.
+class TDBGridColumns {
+public:
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TColumn* Items(int index) const { return FItems.at(index).get(); }
+    int IndexOf(const TColumn* column) const;  // -1 when not a column of the grid
+
+private:
+    friend class TDBGrid;
+    std::vector<std::unique_ptr<TColumn>> FItems;
+};
+
+class TDBGrid : public TWinControl {
+public:
+    explicit TDBGrid(TComponent* AOwner);
+    ~TDBGrid() override;
+
+    db::TDataSource* DataSource() const { return FDataSource; }
+    void SetDataSource(db::TDataSource* source);
+    TGridOptions Options() const { return FOptions; }
+    void SetOptions(TGridOptions options);
+
+    TDBGridColumns& Columns() { return FColumns; }
+    // The field of the current column; nullptr when that column has none.
+    db::TField* SelectedField() const;
+    int SelectedIndex() const { return FSelectedIndex; }
+    void SetSelectedIndex(int index);  // fires OnColEnter when the column changes
+    TFont& TitleFont() const { return *FTitleFont; }
+    TGridState State() const { return FState; }
+
+    TNotifyEvent OnColEnter;
+    TMovedEvent OnColumnMoved;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseUp;
+    TDBGridClickEvent OnTitleClick;
+
+private:
+    friend class TColumn;
+    friend class TColumnTitle;
+    friend class DBGridModel;
+    friend class DBGridView;
+    void LayoutChanged();      // the data set's fields changed: columns anew
+    void MoveColumn(int from, int to, bool byUser);
+    void ColumnWidthChanged(TColumn* column);
+    void TitleChanged(TColumn* column);
+    void ApplyOptions();
+    void SyncCurrentFromDataSet();
+    void SetState(TGridState state) { FState = state; }
+    DBGridView* View() const;
+
+    db::TDataSource* FDataSource = nullptr;
+    TGridOptions FOptions = DefaultGridOptions;
+    TDBGridColumns FColumns;
+    int FSelectedIndex = 0;
+    std::unique_ptr<TFont> FTitleFont;
+    TGridState FState = gsNormal;
+    std::unique_ptr<DBGridModel> FModel;
+    bool FSyncing = false;
+};
+
+}  // namespace vcl
