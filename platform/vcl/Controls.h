@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "platform/rtl/Classes.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/vcl/Keys.h"
 
+class QRect;
 class QWidget;
 
 namespace vcl {
@@ -20,28 +23,14 @@ using rtl::TObject;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-// Modifier keys held with a key or mouse event.
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
-using TShiftState = unsigned;
-
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
-
-// Virtual-key codes the program reads.
-constexpr uint16_t VK_RETURN = 13;
-constexpr uint16_t VK_ESCAPE = 27;
 
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
-// Colours as the component library writes them (0x00BBGGRR; system colours
-// have the top bit set).
-using TColor = uint32_t;
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clBlue = 0xFF0000;
-constexpr TColor clWindowText = 0x80000008;
-constexpr TColor clBtnFace = 0x8000000F;
+// Mouse cursors shown over a control.
+enum TCursor { crDefault, crHSplit, crVSplit, crHourGlass };
 
 class TWinControl;
 class TPopupMenu;
@@ -77,19 +66,33 @@ public:
     TPopupMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu* menu);  // shown on right click; its shortcuts act while focused
 
+    // The control's font and background colour; clBtnFace is the palette's button colour.
+    TFont& Font() { return FFont; }
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor cursor);
+
 protected:
     QWidget* FWidget;
 
 private:
+    friend class TPopupMenu;
+    void ApplyFont();
     TWinControl* FParent = nullptr;
     TAlign FAlign = alNone;
     bool FVisible = true;
     TPopupMenu* FPopupMenu = nullptr;
+    TFont FFont;
+    TColor FColor = clBtnFace;
+    TCursor FCursor = crDefault;
 };
 
-// A control that holds other controls and lays out the aligned ones the way
-// the component library does: alTop/alBottom/alLeft/alRight in the order they
-// were made, then alClient takes what is left.
+// A control that holds other controls and lays out the visible aligned ones
+// the way the component library does: alTop, alBottom, alLeft, alRight, each
+// kind stacked from its edge inward by the controls' current positions (ties
+// in the order they joined), then alClient takes what is left. A resize of the
+// widget lays it out again.
 class TWinControl : public TControl {
 public:
     TWinControl(TComponent* AOwner, QWidget* widget);
@@ -103,10 +106,20 @@ public:
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool on);
 
+protected:
+    // The area the aligned controls share, in the widget's coordinates.
+    virtual QRect ClientRect() const;
+    // Shows a control that joined or leaves this one; a container that shows
+    // its children its own way (the page control's tabs) overrides both.
+    virtual void InsertControlWidget(TControl* control);
+    virtual void RemoveControlWidget(TControl* control);
+
 private:
     friend class TControl;
     std::vector<TControl*> FControls;
     bool FTabStop = true;
+    int FFocusPolicy = -1;  // the widget's own Qt::FocusPolicy, kept while TabStop is off
+    bool FAligning = false;
 };
 
 }  // namespace vcl
