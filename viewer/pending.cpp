@@ -36,23 +36,3 @@ void TFrame1::DBGridMouseUp(rtl::TObject*, vcl::TMouseButton, vcl::TShiftState, 
 void TFrame1::DBGridTitleClick(vcl::TColumn*) {}
 void TFrame1::UpdateTitleColors() {}
 bool TFrame1::IsIndexColumn(vcl::TColumn*) const { return false; }
-
-// Quick search (viewer/ibframe_quicksearch.cpp)
-void TFrame1::Edit1KeyDown(rtl::TObject*, uint16_t&, vcl::TShiftState) {}
-
-// Find (viewer/ibframe_find.cpp)
-void TFrame1::Search1Click(rtl::TObject*) {}
-void TFrame1::FindDialogFind(rtl::TObject*) {}
-std::string TFrame1::AdjustCase(const std::string& Text) const { return Text; }
-void TFrame1::StepRecord() {}
-
-// Bulk numbering and filling (viewer/ibframe_bulk.cpp)
-void TFrame1::Countfield1Click(rtl::TObject*) {}
-void TFrame1::Fillfieldinrecords1Click(rtl::TObject*) {}
-void TFrame1::SetBusy(bool) {}
-
-// Default values (viewer/ibframe_defaults.cpp)
-void TFrame1::TableNewRecord(db::TDataSet*) {}
-
-// Export (viewer/ibframe_export.cpp)
-void TFrame1::ExporttoCSV1Click(rtl::TObject*) {}
