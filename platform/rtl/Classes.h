@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/SysUtils.h"
+
 namespace rtl {
+
+class EComponentError : public Exception { using Exception::Exception; };
+// "List index out of bounds (%d)", "Operation not allowed on sorted list".
+class EStringListError : public Exception { using Exception::Exception; };
 
 class TObject {
 public:
@@ -47,10 +53,10 @@ private:
 class TStringList {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
-    const std::string& Strings(int index) const { return FItems.at(index); }
+    const std::string& Strings(int index) const;
     void SetStrings(int index, const std::string& s);
     void Add(const std::string& s);        // keeps the order when Sorted
-    void Insert(int index, const std::string& s);
+    void Insert(int index, const std::string& s);  // not on a sorted list
     void Delete(int index);
     void Clear();
     int IndexOf(const std::string& s) const;  // without regard to case
@@ -73,6 +79,8 @@ public:
 
 private:
     void Changed();
+    void CheckIndex(int index, int count) const;
+    int SortedPosition(const std::string& s) const;
     std::vector<std::string> FItems;
     bool FSorted = false;
     int FUpdateCount = 0;

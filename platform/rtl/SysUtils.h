@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace rtl {
 
@@ -63,7 +64,11 @@ std::string FloatToStr(double value);  // up to 15 significant digits, general f
 
 // Date and time conversion with the locale's short formats.
 TDateTime EncodeDate(int year, int month, int day);  // raises EConvertError on a bad date
-TDateTime EncodeTime(int hour, int minute, int second, int msec);
+TDateTime EncodeTime(int hour, int minute, int second, int msec);  // raises EConvertError on a bad time
+bool IsValidDate(int year, int month, int day);
+bool IsValidTime(int hour, int minute, int second, int msec);
+// A date plus a time of day (behind a negative date the time counts backwards).
+TDateTime CombineDateTime(TDateTime date, TDateTime time);
 void DecodeDate(TDateTime dt, int& year, int& month, int& day);
 void DecodeTime(TDateTime dt, int& hour, int& minute, int& second, int& msec);
 // A date, a date followed by a time, or a time alone.
@@ -85,6 +90,8 @@ void SetCodePage(const std::string& charsetName);  // a Firebird character set n
 const std::string& CodePage();
 std::string AnsiUpperCase(const std::string& s);
 bool AnsiSameText(const std::string& a, const std::string& b);
+// Order without regard to case, by the user's collation: <0, 0 or >0.
+int AnsiCompareText(const std::string& a, const std::string& b);
 // Conversion between the current code page and UTF-8 (for the window layer).
 std::string CodePageToUtf8(const std::string& s);
 std::string Utf8ToCodePage(const std::string& s);
