@@ -12,7 +12,6 @@
 
 namespace vcl {
 
-class TFont;
 class TDBGrid;
 class TColumn;
 class DBGridModel;
@@ -45,17 +44,16 @@ using TDBGridClickEvent = std::function<void(TColumn* Column)>;
 
 class TColumnTitle {
 public:
-    explicit TColumnTitle(TColumn* column);
-    ~TColumnTitle();
+    TColumnTitle(TColumn* column, std::string caption);
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& caption);
     // The colour of this font is the colour of the title's text; clWindowText by default.
-    TFont& Font() const { return *FFont; }
+    TFont& Font() { return FFont; }
 
 private:
     TColumn* FColumn;
     std::string FCaption;
-    std::unique_ptr<TFont> FFont;
+    TFont FFont;
 };
 
 // One grid column; a default column shows one field, an unbound one none.
@@ -75,10 +73,12 @@ public:
     TColumnTitle* Title() const { return FTitle.get(); }
 
 private:
+    friend class TDBGrid;
     TDBGrid* FGrid;
     db::TField* FField;
     std::string FFieldName;
     int FWidth;
+    int FDisplayWidth;  // the field's display width the column's width was made from
     std::unique_ptr<TColumnTitle> FTitle;
 };
 
@@ -99,7 +99,7 @@ public:
     explicit TDBGrid(TComponent* AOwner);
     ~TDBGrid() override;
 
-    db::TDataSource* DataSource() const { return FDataSource; }
+    db::TDataSource* DataSource() const;
     void SetDataSource(db::TDataSource* source);
     TGridOptions Options() const { return FOptions; }
     void SetOptions(TGridOptions options);
@@ -109,7 +109,7 @@ public:
     db::TField* SelectedField() const;
     int SelectedIndex() const { return FSelectedIndex; }
     void SetSelectedIndex(int index);  // fires OnColEnter when the column changes
-    TFont& TitleFont() const { return *FTitleFont; }
+    TFont& TitleFont() { return FTitleFont; }
     TGridState State() const { return FState; }
 
     TNotifyEvent OnColEnter;
@@ -123,23 +123,35 @@ private:
     friend class TColumnTitle;
     friend class DBGridModel;
     friend class DBGridView;
-    void LayoutChanged();      // the data set's fields changed: columns anew
+    friend class DBGridHeader;
+    friend class DBGridDelegate;
+    // The data set opened, closed or changed its fields: the default columns anew.
+    void LayoutChanged(bool activeChanged);
+    std::unique_ptr<TColumn> MakeColumn(db::TField* field);
+    int DefaultWidth(const db::TField* field) const;
+    void ShowColumns();
     void MoveColumn(int from, int to, bool byUser);
     void ColumnWidthChanged(TColumn* column);
-    void TitleChanged(TColumn* column);
+    void TitlesChanged();
     void ApplyOptions();
+    // The view's current cell follows the data set's current record.
     void SyncCurrentFromDataSet();
+    // The user made another cell current.
+    void CurrentCellChanged(int row, int column);
+    void InsertRecord();
+    void DeleteRecord();
+    void CancelEdit();
+    void CommitEditor();
     void SetState(TGridState state) { FState = state; }
-    DBGridView* View() const;
 
-    db::TDataSource* FDataSource = nullptr;
     TGridOptions FOptions = DefaultGridOptions;
     TDBGridColumns FColumns;
     int FSelectedIndex = 0;
-    std::unique_ptr<TFont> FTitleFont;
+    TFont FTitleFont;
     TGridState FState = gsNormal;
+    DBGridView* FView;
     std::unique_ptr<DBGridModel> FModel;
-    bool FSyncing = false;
+    bool FRebuilding = false;
 };
 
 }  // namespace vcl

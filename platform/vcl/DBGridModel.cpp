@@ -1,0 +1,166 @@
+#include "platform/vcl/DBGridModel.h"
+
+#include <QBrush>
+#include <QFont>
+
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/vcl/QtText.h"
+
+namespace vcl {
+
+namespace {
+// Rows asked of the data set each time the view scrolls to the end of what it has.
+constexpr int FetchBatch = 100;
+}  // namespace
+
+DBGridModel::DBGridModel(TDBGrid* grid) : FGrid(grid) {}
+
+DBGridModel::~DBGridModel() { SetDataSource(nullptr); }
+
+void DBGridModel::SetDataSource(db::TDataSource* source) {
+    if (source == FDataSource) return;
+    if (FDataSource) FDataSource->RemoveLink(this);
+    FDataSource = source;
+    if (FDataSource) FDataSource->AddLink(this);
+    ActiveChanged();
+}
+
+db::TDataSet* DBGridModel::DataSet() const {
+    return FDataSource ? FDataSource->DataSet() : nullptr;
+}
+
+bool DBGridModel::DataSetActive() const {
+    db::TDataSet* ds = DataSet();
+    return ds && ds->Active();
+}
+
+int DBGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : FRowCount;
+}
+
+int DBGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : FGrid->Columns().Count();
+}
+
+QVariant DBGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !DataSetActive()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (index.row() >= DataSet()->RecordCount()) return {};
+    db::TField* field = FGrid->Columns().Items(index.column())->Field();
+    if (!field) return {};
+    return ToQString(field->DisplayTextAt(index.row()));
+}
+
+bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !DataSetActive()) return false;
+    db::TField* field = FGrid->Columns().Items(index.column())->Field();
+    if (!field) return false;
+    const std::string text = FromQString(value.toString());
+    bool written = false;
+    Guard([&] {
+        db::TDataSet* ds = field->DataSet();
+        if (ds->RecNo() != index.row()) ds->SetRecNo(index.row());
+        if (field->AsString() == text && ds->State() == db::dsBrowse) return;  // nothing typed
+        field->SetAsString(text);
+        written = true;
+    });
+    return written;
+}
+
+Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!index.isValid() || !DataSetActive()) return f;
+    db::TField* field = FGrid->Columns().Items(index.column())->Field();
+    if ((FGrid->Options() & dgEditing) && field && !field->IsBlob() && DataSet()->CanModify())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant DBGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= FGrid->Columns().Count())
+        return {};
+    TColumn* column = FGrid->Columns().Items(section);
+    switch (role) {
+        case Qt::DisplayRole:
+            return ToQString(column->Title()->Caption());
+        case Qt::ForegroundRole:
+            return QBrush(ColorToQColor(column->Title()->Font().Color()));
+        case Qt::FontRole:
+            return FGrid->TitleFont().ToQFont();
+        default:
+            return {};
+    }
+}
+
+bool DBGridModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && DataSetActive() && !DataSet()->AllFetched();
+}
+
+void DBGridModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    Guard([&] { DataSet()->FetchMore(FetchBatch); });  // tells no link: the rows are counted here
+    SyncRowCount();
+}
+
+void DBGridModel::ColumnsChanged() {
+    beginResetModel();
+    FRowCount = DataSetActive() ? DataSet()->RecordCount() : 0;
+    endResetModel();
+}
+
+void DBGridModel::TitlesChanged() {
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+// Brings the view's row count to the data set's and repaints every row: rows
+// come with fetches, inserts and deletes, and a re-read changes them all.
+void DBGridModel::RowsChanged() {
+    SyncRowCount();
+    if (FRowCount > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(FRowCount - 1, columnCount() - 1));
+}
+
+void DBGridModel::SyncRowCount() {
+    const int count = DataSetActive() ? DataSet()->RecordCount() : 0;
+    if (count > FRowCount) {
+        beginInsertRows({}, FRowCount, count - 1);
+        FRowCount = count;
+        endInsertRows();
+    } else if (count < FRowCount) {
+        beginRemoveRows({}, count, FRowCount - 1);
+        FRowCount = count;
+        endRemoveRows();
+    }
+}
+
+void DBGridModel::CurrentRowChanged() {
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active()) return;
+    const int row = ds->RecNo();
+    if (row >= 0 && row < FRowCount && columnCount() > 0)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void DBGridModel::ActiveChanged() { FGrid->LayoutChanged(true); }
+
+void DBGridModel::LayoutChanged() { FGrid->LayoutChanged(false); }
+
+void DBGridModel::DataSetChanged() {
+    RowsChanged();
+    FGrid->SyncCurrentFromDataSet();
+}
+
+void DBGridModel::DataSetScrolled() {
+    SyncRowCount();  // a move may have fetched rows
+    FGrid->SyncCurrentFromDataSet();
+}
+
+void DBGridModel::RecordChanged(db::TField*) { CurrentRowChanged(); }
+
+void DBGridModel::EditingChanged() { RowsChanged(); }
+
+void DBGridModel::UpdateData() { FGrid->CommitEditor(); }
+
+}  // namespace vcl

@@ -1,0 +1,225 @@
+#include "platform/vcl/DBGridView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/Forms.h"
+
+namespace vcl {
+
+namespace {
+
+TMouseButton ButtonFromQt(Qt::MouseButton button) {
+    if (button == Qt::RightButton) return mbRight;
+    if (button == Qt::MiddleButton) return mbMiddle;
+    return mbLeft;
+}
+
+// Fires the grid's OnMouseUp with the position in the grid's own coordinates.
+void FireMouseUp(TDBGrid* grid, QWidget* source, QMouseEvent* e) {
+    const QPoint p = source->mapTo(grid->Widget(), e->position().toPoint());
+    if (grid->OnMouseUp)
+        grid->OnMouseUp(grid, ButtonFromQt(e->button()),
+                        ShiftFromQt(static_cast<int>(e->modifiers())), p.x(), p.y());
+}
+
+}  // namespace
+
+DBGridDelegate::DBGridDelegate(TDBGrid* grid, QObject* parent)
+    : QStyledItemDelegate(parent), FGrid(grid) {}
+
+QWidget* DBGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+    FEditor = QStyledItemDelegate::createEditor(parent, option, index);
+    return FEditor;
+}
+
+void DBGridDelegate::CommitEditor() {
+    if (FEditor) emit commitData(FEditor);
+}
+
+bool DBGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    const bool escape = event->type() == QEvent::KeyPress &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    const bool handled = QStyledItemDelegate::eventFilter(object, event);
+    if (escape) Guard([&] { FGrid->CancelEdit(); });
+    return handled;
+}
+
+DBGridHeader::DBGridHeader(TDBGrid* grid, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), FGrid(grid) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setMinimumSectionSize(0);  // the grid itself refuses widths of 1 pixel or less
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setStretchLastSection(false);
+}
+
+// As Qt's header finds the border it resizes: near the left edge of a section
+// it is the previous visible section's, near the right edge this section's.
+int DBGridHeader::SectionHandleAt(int x) const {
+    int visual = visualIndexAt(x);
+    if (visual == -1) return -1;
+    const int logical = logicalIndex(visual);
+    const int pos = sectionViewportPosition(logical);
+    const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
+    if (x < pos + grip) {
+        while (visual > 0) {
+            const int previous = logicalIndex(--visual);
+            if (!isSectionHidden(previous)) return previous;
+        }
+        return -1;
+    }
+    if (x > pos + sectionSize(logical) - grip) return logical;
+    return -1;
+}
+
+void DBGridHeader::mousePressEvent(QMouseEvent* e) {
+    FSizingSection = -1;
+    FPressedSection = -1;
+    if (e->button() == Qt::LeftButton) {
+        const int x = e->position().toPoint().x();
+        const int handle = SectionHandleAt(x);
+        if (handle >= 0 && (FGrid->Options() & dgColumnResize)) {
+            FSizingSection = handle;
+            FSizingWidth = sectionSize(handle);
+        } else {
+            FPressedSection = logicalIndexAt(x);
+        }
+    }
+    QHeaderView::mousePressEvent(e);
+}
+
+void DBGridHeader::mouseMoveEvent(QMouseEvent* e) {
+    QHeaderView::mouseMoveEvent(e);
+    if (FPressedSection >= 0 && (e->buttons() & Qt::LeftButton) && sectionsMovable() &&
+        visualIndex(FPressedSection) != visualIndexAt(e->position().toPoint().x()))
+        FGrid->SetState(gsColMoving);
+}
+
+void DBGridHeader::mouseReleaseEvent(QMouseEvent* e) {
+    const bool sized = FSizingSection >= 0;
+    QHeaderView::mouseReleaseEvent(e);  // Qt ends its own resize or move first
+    FinishRelease(e, sized);
+    FSizingSection = -1;
+    FPressedSection = -1;
+}
+
+// The release's events in the component library's order: the new width, or
+// the column move and OnColumnMoved; then OnMouseUp; then the title click,
+// unless the release ended a resize.
+void DBGridHeader::FinishRelease(QMouseEvent* e, bool sized) {
+    TDBGrid* grid = FGrid;
+    const QPoint pos = e->position().toPoint();
+    const int from = FPressedSection;
+    const int to = from >= 0 ? visualIndex(from) : -1;
+    for (int v = 0; v < count(); ++v)  // the grid's columns are the header's order
+        if (logicalIndex(v) != v) moveSection(visualIndex(v), v);
+    if (sized) {
+        const int width = sectionSize(FSizingSection);
+        if (width > 1) {
+            grid->Columns().Items(FSizingSection)->SetWidth(width);
+        } else {
+            resizeSection(FSizingSection, FSizingWidth);
+        }
+    }
+    Guard([&] {
+        struct StateReset {
+            TDBGrid* g;
+            ~StateReset() { g->SetState(gsNormal); }
+        } reset{grid};
+        if (sized) {
+            grid->SetState(gsColSizing);
+            FireMouseUp(grid, this, e);
+            return;
+        }
+        grid->SetState(gsNormal);
+        if (from >= 0 && to >= 0 && from != to) grid->MoveColumn(from, to, true);
+        FireMouseUp(grid, this, e);
+        if (e->button() != Qt::LeftButton || !rect().contains(pos)) return;
+        const int column = logicalIndexAt(pos.x());
+        if (column >= 0 && column < grid->Columns().Count() && grid->OnTitleClick)
+            grid->OnTitleClick(grid->Columns().Items(column));
+    });
+}
+
+// The second press of a double click fires OnDblClick and nothing else: a
+// resize or drag that Qt began on that press is ended where it stands.
+void DBGridHeader::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, e->position(), e->scenePosition(),
+                        e->globalPosition(), e->button(), Qt::NoButton, e->modifiers());
+    QHeaderView::mouseReleaseEvent(&release);
+    FSizingSection = -1;
+    FPressedSection = -1;
+    CallHandler(FGrid->OnDblClick, FGrid);
+}
+
+DBGridView::DBGridView(TDBGrid* grid)
+    : FGrid(grid), FDelegate(new DBGridDelegate(grid, this)), FHeader(new DBGridHeader(grid, this)) {
+    setHorizontalHeader(FHeader);
+    setItemDelegate(FDelegate);
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+}
+
+void DBGridView::SetCurrentCell(int row, int column) {
+    if (!model() || row < 0 || column < 0) return;
+    const QModelIndex index = model()->index(row, column);
+    if (!index.isValid()) return;
+    if (currentIndex() != index) {
+        FSettingCurrent = true;
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        FSettingCurrent = false;
+    }
+    scrollTo(index);
+}
+
+void DBGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);  // commits an open cell editor first
+    if (!FSettingCurrent && current.isValid()) FGrid->CurrentCellChanged(current.row(), current.column());
+}
+
+void DBGridView::keyPressEvent(QKeyEvent* e) {
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+        case Qt::Key_Insert:
+            if (!ctrl) {
+                Guard([&] { FGrid->InsertRecord(); });
+                return;
+            }
+            break;
+        case Qt::Key_Delete:
+            if (ctrl) {
+                Guard([&] { FGrid->DeleteRecord(); });
+                return;
+            }
+            break;
+        case Qt::Key_Escape:
+            Guard([&] { FGrid->CancelEdit(); });
+            e->ignore();  // the window still sees it
+            return;
+        default:
+            break;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void DBGridView::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    Guard([&] { FireMouseUp(FGrid, viewport(), e); });
+}
+
+void DBGridView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) CallHandler(FGrid->OnDblClick, FGrid);
+    QTableView::mouseDoubleClickEvent(e);
+}
+
+}  // namespace vcl

@@ -1,0 +1,75 @@
+// The grid's Qt view: a table view and its title row driven so that the grid's
+// events come in the component library's order (mouse-up before title click,
+// double click on the second press, width applied before the mouse-up that
+// ends a resize), and the grid's keys (Insert, Ctrl+Delete, Esc).
+#pragma once
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace vcl {
+
+class TDBGrid;
+
+// Remembers the open cell editor, so that a post can take its text first; Esc
+// in the editor also cancels the record's edit.
+class DBGridDelegate : public QStyledItemDelegate {
+public:
+    DBGridDelegate(TDBGrid* grid, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    QWidget* Editor() const { return FEditor; }
+    void CommitEditor();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    TDBGrid* FGrid;
+    mutable QPointer<QWidget> FEditor;
+};
+
+class DBGridHeader : public QHeaderView {
+public:
+    DBGridHeader(TDBGrid* grid, QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    int SectionHandleAt(int x) const;  // the section whose border is under x, -1 when none
+    void FinishRelease(QMouseEvent* e, bool sized);
+
+    TDBGrid* FGrid;
+    int FSizingSection = -1;
+    int FSizingWidth = 0;
+    int FPressedSection = -1;
+};
+
+class DBGridView : public QTableView {
+public:
+    explicit DBGridView(TDBGrid* grid);
+    DBGridDelegate* Delegate() const { return FDelegate; }
+    DBGridHeader* Header() const { return FHeader; }
+    // Moves the view's current cell without telling the data set.
+    void SetCurrentCell(int row, int column);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    TDBGrid* FGrid;
+    DBGridDelegate* FDelegate;
+    DBGridHeader* FHeader;
+    bool FSettingCurrent = false;
+};
+
+}  // namespace vcl

@@ -1,0 +1,237 @@
+#include "platform/vcl/DBGrids.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+#include "platform/vcl/DBGridModel.h"
+#include "platform/vcl/DBGridView.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/QtText.h"
+
+namespace vcl {
+
+namespace {
+constexpr int UnboundColumnWidth = 64;
+constexpr int ColumnMargin = 4;  // room for the cell's padding beside the text
+}  // namespace
+
+TColumnTitle::TColumnTitle(TColumn* column, std::string caption)
+    : FColumn(column), FCaption(std::move(caption)) {
+    FFont.OnChange = [this] { FColumn->Grid()->TitlesChanged(); };
+}
+
+void TColumnTitle::SetCaption(const std::string& caption) {
+    FCaption = caption;
+    FColumn->Grid()->TitlesChanged();
+}
+
+TColumn::TColumn(TDBGrid* grid, db::TField* field, int width)
+    : FGrid(grid),
+      FField(field),
+      FFieldName(field ? field->FieldName() : std::string()),
+      FWidth(width),
+      FDisplayWidth(field ? field->DisplayWidth() : 0),
+      FTitle(std::make_unique<TColumnTitle>(this, field ? field->DisplayLabel() : std::string())) {}
+
+void TColumn::SetWidth(int width) {
+    FWidth = width;
+    FGrid->ColumnWidthChanged(this);
+}
+
+int TColumn::Index() const { return FGrid->Columns().IndexOf(this); }
+
+void TColumn::SetIndex(int index) {
+    const int last = FGrid->Columns().Count() - 1;
+    FGrid->MoveColumn(Index(), std::clamp(index, 0, last), false);
+}
+
+int TDBGridColumns::IndexOf(const TColumn* column) const {
+    for (int i = 0; i < Count(); ++i)
+        if (FItems[i].get() == column) return i;
+    return -1;
+}
+
+TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner, new DBGridView(this)) {
+    FView = static_cast<DBGridView*>(FWidget);
+    FModel = std::make_unique<DBGridModel>(this);
+    FTitleFont.OnChange = [this] { TitlesChanged(); };
+    FColumns.FItems.push_back(MakeColumn(nullptr));
+    FView->setModel(FModel.get());
+    ShowColumns();
+    ApplyOptions();
+}
+
+TDBGrid::~TDBGrid() {
+    FView->setModel(nullptr);
+    FModel.reset();  // leaves the data source before the columns go
+}
+
+db::TDataSource* TDBGrid::DataSource() const { return FModel->DataSource(); }
+
+void TDBGrid::SetDataSource(db::TDataSource* source) { FModel->SetDataSource(source); }
+
+void TDBGrid::SetOptions(TGridOptions options) {
+    FOptions = options;
+    ApplyOptions();
+}
+
+void TDBGrid::ApplyOptions() {
+    FView->horizontalHeader()->setVisible(FOptions & dgTitles);
+    const bool resizable = FOptions & dgColumnResize;
+    FView->horizontalHeader()->setSectionsMovable(resizable);
+    FView->horizontalHeader()->setSectionResizeMode(resizable ? QHeaderView::Interactive
+                                                              : QHeaderView::Fixed);
+    FView->setShowGrid(FOptions & (dgColLines | dgRowLines));
+    FView->setTabKeyNavigation(FOptions & dgTabs);
+    FView->setEditTriggers((FOptions & dgEditing)
+                               ? QAbstractItemView::SelectedClicked |
+                                     QAbstractItemView::EditKeyPressed |
+                                     QAbstractItemView::AnyKeyPressed
+                               : QAbstractItemView::NoEditTriggers);
+}
+
+db::TField* TDBGrid::SelectedField() const {
+    if (FSelectedIndex < 0 || FSelectedIndex >= FColumns.Count()) return nullptr;
+    return FColumns.Items(FSelectedIndex)->Field();
+}
+
+void TDBGrid::SetSelectedIndex(int index) {
+    if (index < 0 || index >= FColumns.Count() || index == FSelectedIndex) return;
+    FSelectedIndex = index;
+    SyncCurrentFromDataSet();
+    CallHandler(OnColEnter, this);
+}
+
+int TDBGrid::DefaultWidth(const db::TField* field) const {
+    if (!field) return UnboundColumnWidth;
+    int width = field->DisplayWidth() * QFontMetrics(FView->font()).averageCharWidth();
+    if (FOptions & dgTitles) {
+        const QFontMetrics title(FTitleFont.ToQFont());
+        width = std::max(width, title.horizontalAdvance(ToQString(field->DisplayLabel())));
+    }
+    return width + ColumnMargin;
+}
+
+std::unique_ptr<TColumn> TDBGrid::MakeColumn(db::TField* field) {
+    return std::make_unique<TColumn>(this, field, DefaultWidth(field));
+}
+
+// One column per visible field in field order. When only the fields' order,
+// visibility or widths changed, the columns of fields still shown are kept
+// with the width and title the user or the program gave them; a field whose
+// display width changed gets its width from it again.
+void TDBGrid::LayoutChanged(bool activeChanged) {
+    if (FRebuilding) return;
+    FRebuilding = true;
+    const TColumn* selected = FSelectedIndex < FColumns.Count() ? FColumns.Items(FSelectedIndex)
+                                                                : nullptr;
+    std::vector<std::unique_ptr<TColumn>> old = std::move(FColumns.FItems);
+    FColumns.FItems.clear();
+    db::TDataSet* ds = FModel->DataSet();
+    if (ds && ds->Active()) {
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            db::TField* field = ds->Fields(i);
+            if (!field->Visible()) continue;
+            auto kept = activeChanged ? old.end()
+                                      : std::find_if(old.begin(), old.end(), [&](const auto& c) {
+                                            return c && c->FField == field &&
+                                                   c->FFieldName == field->FieldName();
+                                        });
+            if (kept == old.end()) {
+                FColumns.FItems.push_back(MakeColumn(field));
+                continue;
+            }
+            std::unique_ptr<TColumn> column = std::move(*kept);
+            if (column->FDisplayWidth != field->DisplayWidth()) {
+                column->FDisplayWidth = field->DisplayWidth();
+                column->FWidth = DefaultWidth(field);
+            }
+            FColumns.FItems.push_back(std::move(column));
+        }
+    }
+    if (FColumns.FItems.empty()) FColumns.FItems.push_back(MakeColumn(nullptr));
+    const int kept = FColumns.IndexOf(selected);
+    FSelectedIndex = activeChanged ? 0 : std::clamp(kept >= 0 ? kept : FSelectedIndex, 0,
+                                                    FColumns.Count() - 1);
+    ShowColumns();
+    FRebuilding = false;
+}
+
+void TDBGrid::ShowColumns() {
+    FModel->ColumnsChanged();
+    for (int i = 0; i < FColumns.Count(); ++i)
+        FView->horizontalHeader()->resizeSection(i, std::max(0, FColumns.Items(i)->Width()));
+    SyncCurrentFromDataSet();
+}
+
+void TDBGrid::ColumnWidthChanged(TColumn* column) {
+    const int index = column->Index();
+    if (index >= 0) FView->horizontalHeader()->resizeSection(index, std::max(0, column->Width()));
+}
+
+void TDBGrid::TitlesChanged() { FModel->TitlesChanged(); }
+
+// A default column moves its field to the place of the field shown at the
+// target; the data set's layout change then puts the columns in field order.
+void TDBGrid::MoveColumn(int from, int to, bool byUser) {
+    if (from < 0 || from == to) return;
+    TColumn* column = FColumns.Items(from);
+    db::TField* target = FColumns.Items(to)->Field();
+    if (column->Field() && target) column->Field()->SetIndex(target->Index());
+    if (FColumns.IndexOf(column) != to) {  // unbound columns, or no layout notice
+        auto& items = FColumns.FItems;
+        std::unique_ptr<TColumn> moving = std::move(items[from]);
+        items.erase(items.begin() + from);
+        items.insert(items.begin() + to, std::move(moving));
+        ShowColumns();
+    }
+    if (byUser && OnColumnMoved) OnColumnMoved(this, from, to);
+}
+
+void TDBGrid::SyncCurrentFromDataSet() {
+    db::TDataSet* ds = FModel->DataSet();
+    if (ds && ds->Active() && ds->RecNo() >= 0) FView->SetCurrentCell(ds->RecNo(), FSelectedIndex);
+}
+
+void TDBGrid::CurrentCellChanged(int row, int column) {
+    Guard([&] {
+        db::TDataSet* ds = FModel->DataSet();
+        if (!ds || !ds->Active() || row == ds->RecNo()) return;
+        const int countBefore = ds->RecordCount();
+        const int editedRow = ds->RecNo();
+        ds->CheckBrowseMode();
+        // an unchanged insert was dropped: the rows below it moved up
+        if (ds->RecordCount() < countBefore && editedRow < row) --row;
+        if (row < ds->RecordCount()) ds->SetRecNo(row);
+    });
+    if (column != FSelectedIndex && column < FColumns.Count()) {
+        FSelectedIndex = column;
+        CallHandler(OnColEnter, this);
+    }
+    SyncCurrentFromDataSet();  // also when a refused post kept the record
+}
+
+void TDBGrid::InsertRecord() {
+    db::TDataSet* ds = FModel->DataSet();
+    if ((FOptions & dgEditing) && ds && ds->Active() && ds->CanModify()) ds->Insert();
+}
+
+void TDBGrid::DeleteRecord() {
+    db::TDataSet* ds = FModel->DataSet();
+    if (!ds || !ds->Active() || ds->IsEmpty() || !ds->CanModify()) return;
+    if ((FOptions & dgConfirmDelete) &&
+        MessageDlg("Delete record?", mtConfirmation, mbOK | mbCancel, 0) != mrOk)
+        return;
+    ds->Delete();
+}
+
+void TDBGrid::CancelEdit() {
+    db::TDataSet* ds = FModel->DataSet();
+    if (ds && (ds->State() == db::dsEdit || ds->State() == db::dsInsert)) ds->Cancel();
+}
+
+void TDBGrid::CommitEditor() { FView->Delegate()->CommitEditor(); }
+
+}  // namespace vcl
