@@ -1,1 +1,3 @@
-// Being written.
+#include "viewer/ibdm.h"
+
+TIBDataModule* IBDataModule = nullptr;

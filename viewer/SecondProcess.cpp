@@ -1,0 +1,49 @@
+#include "viewer/SecondProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
+
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+QString ToQString(const std::string& text) {
+    return QString::fromUtf8(rtl::CodePageToUtf8(text));
+}
+
+std::string FromQString(const QString& text) {
+    return rtl::Utf8ToCodePage(text.toUtf8().toStdString());
+}
+
+void StartWithQProcess(const std::string& Program, const std::vector<std::string>& Arguments) {
+    QStringList arguments;
+    for (const auto& argument : Arguments) arguments << ToQString(argument);
+    QProcess::startDetached(ToQString(Program), arguments);
+}
+
+TProcessStarter& CurrentStarter() {
+    static TProcessStarter starter = StartWithQProcess;
+    return starter;
+}
+
+}  // namespace
+
+std::string DatabaseArgument(const std::string& FileName) {
+    std::string argument = FromQString(QDir::current().relativeFilePath(ToQString(FileName)));
+    if (!argument.empty() && argument.front() == '-') argument = "./" + argument;
+    return argument;
+}
+
+void StartDetached(const std::string& Program, const std::vector<std::string>& Arguments) {
+    CurrentStarter()(Program, Arguments);
+}
+
+void SetProcessStarter(TProcessStarter Starter) {
+    CurrentStarter() = Starter ? std::move(Starter) : TProcessStarter(StartWithQProcess);
+}
+
+std::string ExecutablePath() {
+    return FromQString(QCoreApplication::applicationFilePath());
+}
