@@ -34,14 +34,13 @@ public:
 private:
     friend class DBMemoLink;
     void LoadMemo();
-    void EditorChanged();
-    void UpdateField();
+    void EditorChanged();  // writes the typed text into the field
 
     db::TDataSource* FDataSource = nullptr;
     std::string FDataField;
     bool FAutoDisplay = true;
-    bool FLoading = false;
-    bool FEdited = false;
+    bool FLoading = false;  // the memo is being filled from the field
+    bool FWriting = false;  // the field is being written from the memo
     std::unique_ptr<DBMemoLink> FLink;
 };
 
@@ -64,6 +63,9 @@ constexpr bool HasButton(TButtonSet set, TNavigateBtn button) {
     return (set & ButtonBit(button)) != 0;
 }
 constexpr TButtonSet AllNavigateButtons = TButtonSet((1u << NavigateBtnCount) - 1);
+
+// Asks "Delete record?" with OK and Cancel; true for OK.
+bool ConfirmDeleteRecord();
 
 using ENavClick = std::function<void(TObject* Sender, TNavigateBtn Button)>;
 
@@ -92,8 +94,8 @@ public:
 private:
     friend class DBNavigatorLink;
     void UpdateButtons();
-    void LayoutButtons();
     void DoAction(TNavigateBtn button);
+    db::TDataSet* DataSet() const;
 
     db::TDataSource* FDataSource = nullptr;
     TButtonSet FVisibleButtons = AllNavigateButtons;

@@ -1,0 +1,162 @@
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+
+namespace vcl {
+
+namespace {
+
+constexpr int MinButtonWidth = 20;
+constexpr int MinHeight = 18;
+
+struct ButtonLook {
+    const char* Name;
+    const char* Glyph;
+    const char* Hint;
+};
+constexpr ButtonLook Looks[NavigateBtnCount] = {
+    {"nbFirst", "|\u25C0", "First record"}, {"nbPrior", "\u25C0", "Prior record"},
+    {"nbNext", "\u25B6", "Next record"},    {"nbLast", "\u25B6|", "Last record"},
+    {"nbInsert", "+", "Insert record"},     {"nbDelete", "\u2212", "Delete record"},
+    {"nbEdit", "\u25B2", "Edit record"},    {"nbPost", "\u2713", "Post edit"},
+    {"nbCancel", "\u2717", "Cancel edit"},  {"nbRefresh", "\u21BB", "Refresh data"},
+};
+
+QToolButton* ButtonOf(QWidget* navigator, TNavigateBtn button) {
+    return navigator->findChild<QToolButton*>(Looks[button].Name);
+}
+
+}  // namespace
+
+bool ConfirmDeleteRecord() {
+    return MessageDlg("Delete record?", mtConfirmation, mbOK | mbCancel, 0) == mrOk;
+}
+
+class DBNavigatorLink : public db::TDataLink {
+public:
+    explicit DBNavigatorLink(TDBNavigator* navigator) : FNavigator(navigator) {}
+    void ActiveChanged() override { FNavigator->UpdateButtons(); }
+    void DataSetChanged() override { FNavigator->UpdateButtons(); }
+    void DataSetScrolled() override { FNavigator->UpdateButtons(); }
+    void EditingChanged() override { FNavigator->UpdateButtons(); }
+
+private:
+    TDBNavigator* FNavigator;
+};
+
+TDBNavigator::TDBNavigator(TComponent* AOwner)
+    : TWinControl(AOwner, new QWidget), FLink(std::make_unique<DBNavigatorLink>(this)) {
+    auto* layout = new QHBoxLayout(FWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int i = 0; i < NavigateBtnCount; ++i) {
+        auto* button = new QToolButton(FWidget);
+        button->setObjectName(Looks[i].Name);
+        button->setText(QString::fromUtf8(Looks[i].Glyph));
+        button->setToolTip(QString::fromUtf8(Looks[i].Hint));
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        button->setFocusPolicy(Qt::NoFocus);
+        const auto which = static_cast<TNavigateBtn>(i);
+        QObject::connect(button, &QToolButton::clicked, button,
+                         [this, which] { Guard([&] { BtnClick(which); }); });
+        layout->addWidget(button);
+    }
+    FWidget->setMinimumHeight(MinHeight);
+    UpdateButtons();
+}
+
+TDBNavigator::~TDBNavigator() { SetDataSource(nullptr); }
+
+void TDBNavigator::SetDataSource(db::TDataSource* source) {
+    if (source == FDataSource) return;
+    if (FDataSource) FDataSource->RemoveLink(FLink.get());
+    FDataSource = source;
+    if (FDataSource) FDataSource->AddLink(FLink.get());
+    UpdateButtons();
+}
+
+db::TDataSet* TDBNavigator::DataSet() const {
+    return FDataSource ? FDataSource->DataSet() : nullptr;
+}
+
+void TDBNavigator::SetVisibleButtons(TButtonSet buttons) {
+    FVisibleButtons = buttons & AllNavigateButtons;
+    for (int i = 0; i < NavigateBtnCount; ++i)
+        ButtonOf(FWidget, static_cast<TNavigateBtn>(i))
+            ->setVisible(HasButton(FVisibleButtons, static_cast<TNavigateBtn>(i)));
+    SetWidth(Width());
+}
+
+void TDBNavigator::SetWidth(int width) {
+    const int count = std::popcount(FVisibleButtons);
+    if (count > 0) {
+        width = std::max(width, MinButtonWidth * count);
+        width -= width % count;
+    }
+    TWinControl::SetWidth(width);
+}
+
+bool TDBNavigator::ButtonEnabled(TNavigateBtn button) const {
+    return ButtonOf(FWidget, button)->isEnabled();
+}
+
+// As the data set's state allows: moves by the end flags, changes only on a
+// data set that can be modified, post and cancel only while editing.
+void TDBNavigator::UpdateButtons() {
+    db::TDataSet* ds = DataSet();
+    const bool active = ds && ds->Active();
+    const bool canModify = active && ds->CanModify();
+    const bool editing = active && (ds->State() == db::dsEdit || ds->State() == db::dsInsert);
+    const bool enabled[NavigateBtnCount] = {
+        active && !ds->Bof(),  active && !ds->Bof(),
+        active && !ds->Eof(),  active && !ds->Eof(),
+        canModify,             canModify && !(ds->Bof() && ds->Eof()),
+        canModify && !editing, canModify && editing,
+        canModify && editing,  canModify,
+    };
+    for (int i = 0; i < NavigateBtnCount; ++i)
+        ButtonOf(FWidget, static_cast<TNavigateBtn>(i))->setEnabled(enabled[i]);
+}
+
+void TDBNavigator::BtnClick(TNavigateBtn button) {
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active()) return;
+    if (BeforeAction) BeforeAction(this, button);  // what leaves it skips the action
+    DoAction(button);
+}
+
+void TDBNavigator::DoAction(TNavigateBtn button) {
+    db::TDataSet* ds = DataSet();
+    switch (button) {
+        case nbFirst: ds->First(); break;
+        case nbPrior: ds->Prior(); break;
+        case nbNext: ds->Next(); break;
+        case nbLast: ds->Last(); break;
+        case nbInsert: ds->Insert(); break;
+        case nbDelete:
+            if (ConfirmDeleteRecord()) ds->Delete();
+            break;
+        case nbEdit: ds->Edit(); break;
+        case nbPost: ds->Post(); break;
+        case nbCancel: ds->Cancel(); break;
+        case nbRefresh: {
+            // a re-read in place: reopen and come back to the same position
+            ds->CheckBrowseMode();
+            const db::TBookmark bookmark = ds->GetBookmark();
+            ds->Close();
+            ds->Open();
+            ds->GotoBookmark(bookmark);
+            ds->FreeBookmark(bookmark);
+            break;
+        }
+    }
+}
+
+}  // namespace vcl
