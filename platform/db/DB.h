@@ -62,6 +62,7 @@ public:
     int Size() const { return FDef.Size; }
     int Scale() const { return FDef.Scale; }
     bool IsBlob() const { return FDef.DataType == ftBlob || FDef.DataType == ftMemo; }
+    bool ReadOnly() const { return FDef.ReadOnly; }
     int FieldNo() const { return FFieldNo; }  // place in the record's values, fixed
 
     // Position in the data set's field list, 0 first; writing it moves the field.
@@ -89,6 +90,9 @@ public:
     const TFieldValue& Value() const;
 
 private:
+    friend class TDataSet;
+    std::string TextOf(const TFieldValue& value) const;  // a BLOB loaded
+
     TDataSet* FDataSet;
     TFieldDef FDef;
     int FFieldNo;
@@ -165,9 +169,12 @@ public:
     void SetRecNo(int row);                 // make a fetched row current (the grid's click)
 
     // The record buffer: rows are fetched on demand and kept in fetch order.
+    // A record being inserted is a row of it, at its place.
     int RecordCount() const { return static_cast<int>(FRecords.size()); }
     bool AllFetched() const { return FAllFetched; }
-    int FetchMore(int count);  // returns how many rows arrived
+    // Returns how many rows arrived. The caller's own fetch: the links are not
+    // told, while every fetch made by a move is told as DataSetChanged.
+    int FetchMore(int count);
 
     // Editing.
     void Edit();
@@ -193,7 +200,8 @@ public:
     [[noreturn]] void DatabaseError(const std::string& message) const;
 
     // For TField and the data-aware controls.
-    const TRecordData& RecordAt(int row) const { return FRecords.at(row); }
+    // Row `row` as shown: the record being edited or inserted shows its new values.
+    const TRecordData& RecordAt(int row) const;
     const TRecordData& ActiveBuffer() const;
     void SetFieldValue(TField* field, TFieldValue value);  // enters edit mode when browsing
     std::string BlobText(const TField* field, const TFieldValue& value) const;
@@ -205,7 +213,9 @@ public:
 protected:
     // The client layer's cursor.
     virtual void InternalOpen(std::vector<TFieldDef>& defs) = 0;  // opens the cursor, describes it
-    virtual bool InternalFetch(TRecordData& record) = 0;          // next row; false at the end
+    // Next row; false at the end. `record` arrives with no values and room for
+    // one per field: push them back in natural order.
+    virtual bool InternalFetch(TRecordData& record) = 0;
     virtual void InternalClose() = 0;                             // closes the cursor
     // Writes a record; `changed` flags the values set since the edit began.
     virtual void InternalPost(TRecordData& record, const std::vector<bool>& changed,
@@ -220,12 +230,36 @@ protected:
     void CheckActive() const;  // raises "Cannot perform this operation on a closed dataset"
 
 private:
-    // internal state; the implementation may add what it needs here
+    // Where an insert began, to go back to when it is dropped.
+    struct TInsertOrigin {
+        int Current = -1;
+        bool Bof = true;
+        bool Eof = true;
+    };
+
     void NotifyLinks(void (TDataLink::*event)());
     void NotifyRecordChanged(TField* field);
     void CreateFields(const std::vector<TFieldDef>& defs);
     void DestroyFields();
+    void OpenCursor();
+    void AbandonCursor(bool cursorOpen);
+    void ClearBuffer();
     bool FetchOne();
+    bool FetchTo(int row);  // true when row `row` is in the buffer
+    void FetchAll();
+    void ReportFetched(int countBefore);  // tells the links when rows arrived
+    bool ReachRow(int row);               // FetchTo, told to the links
+    void ScrollTo(int row);
+    bool Editing() const { return FState == dsEdit || FState == dsInsert; }
+    const TRecordData& RowBuffer(int row) const;
+    void CheckCanModify() const;
+    void CheckRequiredFields() const;
+    void BeginNewRecord(bool append);
+    void DropNewRecord();
+    void LeaveEditState();
+    void WriteRecord();
+    bool RowMatches(int row, const TField& field, const TLocateKey& key,
+                    TLocateOptions options) const;
 
     friend class TField;
     TDataSetState FState = dsInactive;
@@ -238,7 +272,8 @@ private:
     bool FModified = false;
     TRecordData FEditBuffer;
     std::vector<bool> FChanged;
-    int FInsertRow = -1;
+    TInsertOrigin FInsertOrigin;
+    bool FSettingUpNewRecord = false;  // OnNewRecord runs: controls are not told yet
     std::vector<TDataSource*> FDataSources;
 };
 

@@ -1,0 +1,228 @@
+// The data set's life: open and close, the fields, the record buffer and the
+// links that are told what changed.
+#include <algorithm>
+
+#include "platform/db/DB.h"
+#include "platform/rtl/Format.h"
+
+namespace db {
+
+namespace {
+
+const TRecordData& EmptyRecord() {
+    static const TRecordData empty;
+    return empty;
+}
+
+}  // namespace
+
+TDataSet::TDataSet(rtl::TComponent* AOwner) : TComponent(AOwner) {}
+
+// A derived data set closes itself in its own destructor: its cursor hooks are
+// gone by the time this one runs.
+TDataSet::~TDataSet() {
+    for (TDataSource* source : std::vector<TDataSource*>(FDataSources)) source->SetDataSet(nullptr);
+}
+
+void TDataSet::DatabaseError(const std::string& message) const {
+    throw EDatabaseError(Name().empty() ? message : rtl::Format("%s: %s", Name(), message));
+}
+
+void TDataSet::CheckActive() const {
+    if (!Active()) DatabaseError("Cannot perform this operation on a closed dataset");
+}
+
+bool TDataSet::CanModify() const { return true; }
+
+void TDataSet::Open() {
+    if (Active()) return;
+    OpenCursor();
+    FCurrent = FRecords.empty() ? -1 : 0;
+    FBof = true;
+    FEof = FRecords.empty();
+    NotifyLinks(&TDataLink::ActiveChanged);
+    if (AfterOpen) AfterOpen(this);
+}
+
+// An edit or insert in progress is dropped, never posted.
+void TDataSet::Close() {
+    if (!Active()) return;
+    FState = dsInactive;
+    ClearBuffer();
+    DestroyFields();
+    NotifyLinks(&TDataLink::ActiveChanged);
+    InternalClose();
+    if (AfterClose) AfterClose(this);
+}
+
+void TDataSet::RereadCursor() {
+    CheckBrowseMode();
+    const bool hadRecord = FCurrent >= 0;
+    const std::string key = hadRecord ? FRecords[FCurrent].Key : std::string();
+    ClearBuffer();
+    DestroyFields();
+    try {
+        InternalClose();
+    } catch (...) {
+        AbandonCursor(false);
+        throw;
+    }
+    OpenCursor();
+
+    int row = 0;
+    if (hadRecord) {
+        while (FetchTo(row) && FRecords[row].Key != key) ++row;
+        if (!FetchTo(row)) row = 0;
+    }
+    FCurrent = FRecords.empty() ? -1 : row;
+    FBof = row == 0;
+    FEof = FRecords.empty();
+    NotifyLinks(&TDataLink::LayoutChanged);
+    NotifyLinks(&TDataLink::DataSetChanged);
+}
+
+// Opens the cursor, makes the fields and fetches the first row; on a failure
+// the data set ends closed.
+void TDataSet::OpenCursor() {
+    bool cursorOpen = false;
+    try {
+        std::vector<TFieldDef> defs;
+        InternalOpen(defs);
+        cursorOpen = true;
+        CreateFields(defs);
+        FState = dsBrowse;
+        FetchOne();
+    } catch (...) {
+        AbandonCursor(cursorOpen);
+        throw;
+    }
+}
+
+void TDataSet::AbandonCursor(bool cursorOpen) {
+    const bool wasActive = Active();
+    FState = dsInactive;
+    ClearBuffer();
+    DestroyFields();
+    if (wasActive) NotifyLinks(&TDataLink::ActiveChanged);
+    if (!cursorOpen) return;
+    try {
+        InternalClose();
+    } catch (const rtl::Exception&) {
+        // The error that ended the open is the one to report.
+    }
+}
+
+void TDataSet::ClearBuffer() {
+    FRecords.clear();
+    FRecords.shrink_to_fit();
+    FEditBuffer = TRecordData();
+    FChanged.clear();
+    FModified = false;
+    FCurrent = -1;
+    FBof = FEof = true;
+    FAllFetched = false;
+    if (FState != dsInactive) FState = dsBrowse;
+}
+
+void TDataSet::CreateFields(const std::vector<TFieldDef>& defs) {
+    FFields.clear();
+    for (size_t i = 0; i < defs.size(); ++i)
+        FFields.push_back(std::make_unique<TField>(this, defs[i], static_cast<int>(i)));
+}
+
+void TDataSet::DestroyFields() { FFields.clear(); }
+
+TField* TDataSet::FindField(const std::string& name) const {
+    for (const auto& field : FFields)
+        if (rtl::AnsiSameText(field->FieldName(), name)) return field.get();
+    return nullptr;
+}
+
+TField* TDataSet::FieldByName(const std::string& name) const {
+    TField* field = FindField(name);
+    if (!field) DatabaseError(rtl::Format("Field '%s' not found", name));
+    return field;
+}
+
+void TDataSet::MoveField(TField* field, int newIndex) {
+    const int oldIndex = field->Index();
+    if (oldIndex < 0 || FFields.empty()) return;
+    newIndex = std::clamp(newIndex, 0, FieldCount() - 1);
+    if (newIndex == oldIndex) return;
+    auto moved = std::move(FFields[oldIndex]);
+    FFields.erase(FFields.begin() + oldIndex);
+    FFields.insert(FFields.begin() + newIndex, std::move(moved));
+    NotifyLayoutChanged();
+}
+
+bool TDataSet::FetchOne() {
+    if (FAllFetched) return false;
+    TRecordData record;
+    record.Values.reserve(FFields.size());
+    if (!InternalFetch(record)) {
+        FAllFetched = true;
+        return false;
+    }
+    record.Values.resize(FFields.size());
+    FRecords.push_back(std::move(record));
+    return true;
+}
+
+bool TDataSet::FetchTo(int row) {
+    while (RecordCount() <= row)
+        if (!FetchOne()) return false;
+    return row >= 0;
+}
+
+void TDataSet::FetchAll() {
+    while (FetchOne()) {
+    }
+}
+
+void TDataSet::ReportFetched(int countBefore) {
+    if (RecordCount() != countBefore) NotifyLinks(&TDataLink::DataSetChanged);
+}
+
+int TDataSet::FetchMore(int count) {
+    if (!Active()) return 0;
+    int arrived = 0;
+    while (arrived < count && FetchOne()) ++arrived;
+    return arrived;
+}
+
+const TRecordData& TDataSet::RowBuffer(int row) const {
+    if (row < 0 || row >= RecordCount()) return EmptyRecord();
+    return Editing() && row == FCurrent ? FEditBuffer : FRecords[row];
+}
+
+const TRecordData& TDataSet::RecordAt(int row) const { return RowBuffer(row); }
+
+const TRecordData& TDataSet::ActiveBuffer() const { return RowBuffer(FCurrent); }
+
+std::string TDataSet::BlobText(const TField* /*field*/, const TFieldValue& value) const {
+    if (const auto* blobId = std::get_if<int64_t>(&value)) return InternalLoadBlob(*blobId);
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return {};
+}
+
+bool TDataSet::IsEmpty() const { return FRecords.empty(); }
+
+void TDataSet::AddDataSource(TDataSource* source) { FDataSources.push_back(source); }
+
+void TDataSet::RemoveDataSource(TDataSource* source) { std::erase(FDataSources, source); }
+
+void TDataSet::NotifyLayoutChanged() { NotifyLinks(&TDataLink::LayoutChanged); }
+
+// Copies, since a link may come or go while it is told.
+void TDataSet::NotifyLinks(void (TDataLink::*event)()) {
+    for (TDataSource* source : std::vector<TDataSource*>(FDataSources))
+        for (TDataLink* link : std::vector<TDataLink*>(source->Links())) (link->*event)();
+}
+
+void TDataSet::NotifyRecordChanged(TField* field) {
+    if (FSettingUpNewRecord) return;
+    for (TDataSource* source : std::vector<TDataSource*>(FDataSources))
+        for (TDataLink* link : std::vector<TDataLink*>(source->Links())) link->RecordChanged(field);
+}
+
+}  // namespace db
