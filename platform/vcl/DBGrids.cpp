@@ -6,7 +6,7 @@
 
 #include "platform/vcl/DBGridModel.h"
 #include "platform/vcl/DBGridView.h"
-#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/QtText.h"
 
@@ -221,9 +221,7 @@ void TDBGrid::InsertRecord() {
 void TDBGrid::DeleteRecord() {
     db::TDataSet* ds = FModel->DataSet();
     if (!ds || !ds->Active() || ds->IsEmpty() || !ds->CanModify()) return;
-    if ((FOptions & dgConfirmDelete) &&
-        MessageDlg("Delete record?", mtConfirmation, mbOK | mbCancel, 0) != mrOk)
-        return;
+    if ((FOptions & dgConfirmDelete) && !ConfirmDeleteRecord()) return;
     ds->Delete();
 }
 
