@@ -39,6 +39,10 @@ public:
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int index) const { return FComponents.at(index); }
     TComponent* FindComponent(const std::string& name) const;
+    // Frees the owned components now, last first. The destructor does this
+    // too, but only after the destructors of derived classes have run; call it
+    // first in a derived destructor whose components must still see it whole.
+    void DestroyComponents();
 
 private:
     TComponent* FOwner = nullptr;

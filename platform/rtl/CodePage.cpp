@@ -59,9 +59,9 @@ wchar_t UpperWide(wchar_t c)
                                        : towupper(static_cast<wint_t>(c)));
 }
 
-// Calls visit(wide character, its bytes in s) for each character of s; a byte
-// that starts no character of the code page is visited alone as the
-// character of its own value.
+// Calls visit(wide character, its bytes in s, valid) for each character of s;
+// a byte that starts no character of the code page is visited alone, not
+// valid, as the character of its own value.
 template <typename Visit>
 void ForEachCharacter(const std::string& s, Visit visit)
 {
@@ -71,11 +71,12 @@ void ForEachCharacter(const std::string& s, Visit visit)
         std::string wide;
         std::size_t used = toWide.ConvertOne(s.data() + pos, s.size() - pos, sizeof(wchar_t), wide);
         wchar_t c = static_cast<unsigned char>(s[pos]);
-        if (used == 0 || wide.size() != sizeof(wchar_t))
-            used = 1;
-        else
+        const bool valid = used != 0 && wide.size() == sizeof(wchar_t);
+        if (valid)
             std::memcpy(&c, wide.data(), sizeof c);
-        visit(c, s.substr(pos, used));
+        else
+            used = 1;
+        visit(c, s.substr(pos, used), valid);
         pos += used;
     }
 }
@@ -110,7 +111,7 @@ locale_t CollationLocale()
 std::wstring UpperWideText(const std::string& s)
 {
     std::wstring wide;
-    ForEachCharacter(s, [&](wchar_t c, const std::string&) { wide += UpperWide(c); });
+    ForEachCharacter(s, [&](wchar_t c, const std::string&, bool) { wide += UpperWide(c); });
     return wide;
 }
 
@@ -133,8 +134,8 @@ std::string AnsiUpperCase(const std::string& s)
     std::string result;
     result.reserve(s.size());
     const IconvConverter& fromWide = Current()->FromWide;
-    ForEachCharacter(s, [&](wchar_t c, const std::string& bytes) {
-        const wchar_t upper = UpperWide(c);
+    ForEachCharacter(s, [&](wchar_t c, const std::string& bytes, bool valid) {
+        const wchar_t upper = valid ? UpperWide(c) : c;
         if (upper == c ||
             fromWide.ConvertOne(reinterpret_cast<const char*>(&upper), sizeof upper, 16, result) == 0)
             result += bytes;

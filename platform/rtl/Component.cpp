@@ -28,13 +28,18 @@ TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner)
 
 TComponent::~TComponent()
 {
-    // Each owned component takes itself out of FComponents as it goes.
-    while (!FComponents.empty())
-        delete FComponents.back();
+    DestroyComponents();
     if (FOwner != nullptr) {
         auto& siblings = FOwner->FComponents;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
+}
+
+void TComponent::DestroyComponents()
+{
+    // Each owned component takes itself out of FComponents as it goes.
+    while (!FComponents.empty())
+        delete FComponents.back();
 }
 
 void TComponent::SetName(const std::string& name)

@@ -81,7 +81,7 @@ double StrToFloat(const std::string& s)
 }
 
 // General form with 15 significant digits: plain notation while the exponent
-// lies in -5..14, otherwise mantissa, "E" and the exponent; no trailing zeros.
+// lies in -4..14, otherwise mantissa, "E" and the exponent; no trailing zeros.
 std::string FloatToStr(double value)
 {
     if (std::isnan(value))
@@ -104,7 +104,7 @@ std::string FloatToStr(double value)
 
     const char separator = FormatSettings().DecimalSeparator;
     std::string result = negative ? "-" : "";
-    if (exponent < -5 || exponent >= kSignificantDigits) {
+    if (exponent < -4 || exponent >= kSignificantDigits) {
         result += digits[0];
         if (digits.size() > 1)
             result += separator + digits.substr(1);
