@@ -27,6 +27,7 @@ private:
 // An error of the client components themselves ("Database name is missing", ...).
 class EIBClientError : public rtl::Exception { using Exception::Exception; };
 
+struct FbClient;
 class TIBTransaction;
 class TIBDataSetBase;  // implemented in IBTable.h; tables register with their transaction
 
@@ -72,6 +73,7 @@ public:
 
     // For the client components.
     void* Handle() const;  // the attachment (isc_db_handle*), nullptr when closed
+    const FbClient& Client() const;
     void AddTransaction(TIBTransaction* t);
     void RemoveTransaction(TIBTransaction* t);
 
@@ -110,8 +112,11 @@ public:
     void* Handle() const;  // isc_tr_handle*, nullptr when not running
     void AddDataSet(TIBDataSetBase* ds);
     void RemoveDataSet(TIBDataSetBase* ds);
+    void DatabaseFreed();  // the database is going away: forget it
 
 private:
+    void End(TTransactionAction action);  // closes the data sets, then commits or rolls back
+
     struct Impl;
     std::unique_ptr<Impl> FImpl;
     TIBDatabase* FDefaultDatabase = nullptr;

@@ -12,6 +12,10 @@ class TIBDataSetBase : public db::TDataSet {
 public:
     using db::TDataSet::TDataSet;
     virtual TIBTransaction* Transaction() const = 0;
+    // The transaction ends: close, unless this data set is closing already.
+    virtual void CloseForTransactionEnd() = 0;
+    // The transaction is going away: forget it.
+    virtual void TransactionFreed() = 0;
 };
 
 class TIBTable : public TIBDataSetBase {

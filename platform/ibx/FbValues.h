@@ -1,0 +1,35 @@
+// Between the client library's column buffers and the data set's values.
+#pragma once
+
+#include <ibase.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/db/DB.h"
+
+namespace ibx {
+
+class FbStatement;
+
+db::TFieldType FieldTypeOf(const XSQLVAR& column);
+
+// The value in a column buffer; a BLOB gives its id, not its content.
+db::TFieldValue ReadValue(const XSQLVAR& column, bool isNull);
+// A text column's bytes as they stand (CHAR with its padding).
+std::string ColumnBytes(const XSQLVAR& column);
+
+// Binds a value of a field of `type` (not a BLOB) as parameter `index`.
+void BindValue(FbStatement& statement, int index, db::TFieldType type, int scale,
+               const db::TFieldValue& value);
+
+int64_t BlobIdToValue(ISC_QUAD id);
+ISC_QUAD BlobIdFromValue(int64_t value);
+
+db::TDateTime DateTimeFromIsc(ISC_DATE date, ISC_TIME time);
+ISC_TIMESTAMP IscFromDateTime(db::TDateTime value);
+
+// A scaled integer as decimal text with the locale's separator.
+std::string ScaledToText(int64_t value, int scale);
+
+}  // namespace ibx
