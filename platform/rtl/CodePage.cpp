@@ -3,6 +3,7 @@
 #include <cwctype>
 #include <locale.h>
 #include <memory>
+#include <string_view>
 
 #include "platform/rtl/CharsetNames.h"
 #include "platform/rtl/Iconv.h"
@@ -66,6 +67,7 @@ template <typename Visit>
 void ForEachCharacter(const std::string& s, Visit visit)
 {
     const IconvConverter& toWide = Current()->ToWide;
+    const std::string_view text(s);
     std::size_t pos = 0;
     while (pos < s.size()) {
         std::string wide;
@@ -76,7 +78,7 @@ void ForEachCharacter(const std::string& s, Visit visit)
             std::memcpy(&c, wide.data(), sizeof c);
         else
             used = 1;
-        visit(c, s.substr(pos, used), valid);
+        visit(c, text.substr(pos, used), valid);
         pos += used;
     }
 }
@@ -111,7 +113,7 @@ locale_t CollationLocale()
 std::wstring UpperWideText(const std::string& s)
 {
     std::wstring wide;
-    ForEachCharacter(s, [&](wchar_t c, const std::string&, bool) { wide += UpperWide(c); });
+    ForEachCharacter(s, [&](wchar_t c, std::string_view, bool) { wide += UpperWide(c); });
     return wide;
 }
 
@@ -134,7 +136,7 @@ std::string AnsiUpperCase(const std::string& s)
     std::string result;
     result.reserve(s.size());
     const IconvConverter& fromWide = Current()->FromWide;
-    ForEachCharacter(s, [&](wchar_t c, const std::string& bytes, bool valid) {
+    ForEachCharacter(s, [&](wchar_t c, std::string_view bytes, bool valid) {
         const wchar_t upper = valid ? UpperWide(c) : c;
         if (upper == c ||
             fromWide.ConvertOne(reinterpret_cast<const char*>(&upper), sizeof upper, 16, result) == 0)
