@@ -112,6 +112,7 @@ public:
     virtual void RecordChanged(TField* /*field*/) {}  // a value of the current record changed
     virtual void EditingChanged() {}    // the state went to or from edit/insert
     virtual void UpdateData() {}        // before a post: write pending editor text into the field
+    virtual void DataSourceFreed() {}   // the data source is going away: forget it
 };
 
 class TDataSource : public rtl::TComponent {

@@ -6,9 +6,11 @@ namespace db {
 
 TDataSource::TDataSource(rtl::TComponent* AOwner) : TComponent(AOwner) {}
 
-// The links are not told: they may be gone already while the owner frees.
+// A link leaves its data source when it goes, so the links still here are
+// alive; they are told, so that none calls back into a freed data source.
 TDataSource::~TDataSource() {
     if (FDataSet) FDataSet->RemoveDataSource(this);
+    for (TDataLink* link : std::vector<TDataLink*>(FLinks)) link->DataSourceFreed();
 }
 
 void TDataSource::SetDataSet(TDataSet* dataSet) {

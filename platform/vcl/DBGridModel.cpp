@@ -163,4 +163,9 @@ void DBGridModel::EditingChanged() { RowsChanged(); }
 
 void DBGridModel::UpdateData() { FGrid->CommitEditor(); }
 
+void DBGridModel::DataSourceFreed() {
+    FDataSource = nullptr;
+    ActiveChanged();
+}
+
 }  // namespace vcl

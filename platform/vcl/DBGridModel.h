@@ -42,6 +42,7 @@ public:
     void RecordChanged(db::TField* field) override;
     void EditingChanged() override;
     void UpdateData() override;
+    void DataSourceFreed() override;
 
 private:
     void RowsChanged();

@@ -14,6 +14,10 @@ public:
     void DataSetChanged() override { FMemo->LoadMemo(); }
     void DataSetScrolled() override { FMemo->LoadMemo(); }
     void EditingChanged() override { FMemo->LoadMemo(); }
+    void DataSourceFreed() override {
+        FMemo->FDataSource = nullptr;
+        FMemo->LoadMemo();
+    }
     void RecordChanged(db::TField* field) override {
         if (!field || field == FMemo->Field()) FMemo->LoadMemo();
     }

@@ -46,6 +46,10 @@ public:
     void DataSetChanged() override { FNavigator->UpdateButtons(); }
     void DataSetScrolled() override { FNavigator->UpdateButtons(); }
     void EditingChanged() override { FNavigator->UpdateButtons(); }
+    void DataSourceFreed() override {
+        FNavigator->FDataSource = nullptr;
+        FNavigator->UpdateButtons();
+    }
 
 private:
     TDBNavigator* FNavigator;
