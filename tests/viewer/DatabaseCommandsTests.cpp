@@ -1,0 +1,292 @@
+// The database commands of the table list's menu: "Open database..",
+// "New database..." with a real second process, and "About...".
+#include <QAbstractButton>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+
+#include <fstream>
+
+#include "platform/ibx/IBTable.h"
+#include "platform/ibx/SqlScript.h"
+#include "tests/viewer/MainWindowFixture.h"
+#include "viewer/SecondProcess.h"
+
+namespace korvanetest {
+namespace {
+
+using vcl::TDialogRecorder;
+
+struct StartedProcess {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+// Records the processes the window would start, instead of starting them.
+class RecordedStarts {
+public:
+    RecordedStarts() {
+        SetProcessStarter([this](const std::string& program, const std::vector<std::string>& args) {
+            FStarts.push_back({program, args});
+        });
+    }
+    ~RecordedStarts() { SetProcessStarter(nullptr); }
+    RecordedStarts(const RecordedStarts&) = delete;
+    RecordedStarts& operator=(const RecordedStarts&) = delete;
+    const std::vector<StartedProcess>& Starts() const { return FStarts; }
+
+private:
+    std::vector<StartedProcess> FStarts;
+};
+
+// A database no attachment of this process holds, so another process can open it.
+std::unique_ptr<testsupport::TempDatabase> UnheldDatabase(const std::string& script) {
+    auto database = std::make_unique<testsupport::TempDatabase>();
+    ibx::TIBDatabase connection(nullptr);
+    database->Configure(connection);
+    connection.Open();
+    ibx::RunSqlScript(connection, script);
+    connection.Close();
+    return database;
+}
+
+// What the stand-in of a second process reports, one "key=value" per line.
+std::vector<std::string> ProbeLines(QProcess& probe) {
+    QString output = QString::fromUtf8(probe.readAllStandardOutput());
+    while (!output.contains("ready\n") && probe.waitForReadyRead(60000))
+        output += QString::fromUtf8(probe.readAllStandardOutput());
+    std::vector<std::string> lines;
+    for (const QString& line : output.split('\n', Qt::SkipEmptyParts))
+        lines.push_back(line.toStdString());
+    return lines;
+}
+
+QStringList ToQStringList(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const auto& item : items) list << QString::fromStdString(item);
+    return list;
+}
+
+TEST_F(MainWindowTest, OpenDatabaseCommitsWhatThePagesPostedAndClosesTheirTables) {
+    testsupport::TempDatabase first(kListedSchema);
+    testsupport::TempDatabase second("CREATE TABLE OTHER_ONE (ID INTEGER);");
+    auto& form = Start({RelativeArgument(first.Path())});
+
+    // A page's table in its own transaction on the window's connection.
+    ibx::TIBTransaction transaction(nullptr);
+    transaction.SetDefaultDatabase(form.IBDatabase);
+    ibx::TIBTable posted(nullptr);
+    posted.SetDatabase(form.IBDatabase);
+    posted.SetTransaction(&transaction);
+    posted.SetTableName("ALPHA");
+    posted.Open();
+    posted.Edit();
+    posted.FieldByName("NOTE")->SetAsString("changed");
+    posted.Post();
+    // A second table with a record still being inserted.
+    ibx::TIBTable editing(nullptr);
+    editing.SetDatabase(form.IBDatabase);
+    editing.SetTransaction(&transaction);
+    editing.SetTableName("ZETA");
+    editing.Open();
+    editing.Append();
+    editing.FieldByName("ID")->SetAsString("7");
+
+    dialogs.Answer(TDialogRecorder::ChooseFile(second.Path()));
+    form.Opentable1->Click();
+
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_FALSE(posted.Active());
+    EXPECT_FALSE(editing.Active());
+    EXPECT_FALSE(transaction.Active());
+    EXPECT_EQ(first.Scalar("SELECT NOTE FROM ALPHA WHERE ID = 1"), "changed");
+    EXPECT_EQ(first.Scalar("SELECT COUNT(*) FROM ZETA"), "0");
+    // The chosen name as the dialog gave it, not upper-cased.
+    EXPECT_EQ(form.IBDatabase->DatabaseName(), second.Path());
+    EXPECT_EQ(form.Caption(), "Korvane [" + second.Path() + "]");
+    EXPECT_EQ(ListedTables(), (std::vector<std::string>{"OTHER_ONE"}));
+    EXPECT_EQ(form.OpenDialog->FileName(), second.Path());
+    EXPECT_FALSE(form.FReadOnly);
+}
+
+TEST_F(MainWindowTest, OpenDatabaseOnTheOpenFileReadsTheListAnew) {
+    testsupport::TempDatabase database(kListedSchema);
+    auto& form = Start({RelativeArgument(database.Path())});
+    ibx::TIBTransaction transaction(nullptr);
+    transaction.SetDefaultDatabase(form.IBDatabase);
+    ibx::TIBTable table(nullptr);
+    table.SetDatabase(form.IBDatabase);
+    table.SetTransaction(&transaction);
+    table.SetTableName("ALPHA");
+    table.Open();
+    database.Run("CREATE TABLE BETA (ID INTEGER);");
+
+    // The read-only box does not change the running program's mode.
+    dialogs.Answer(TDialogRecorder::ChooseFile(database.Path(), true));
+    form.Opentable1->Click();
+
+    EXPECT_TRUE(form.IBDatabase->Connected());
+    EXPECT_FALSE(table.Active());
+    EXPECT_EQ(ListedTables(), (std::vector<std::string>{"ALPHA", "BETA", "mixed Case", "ZETA"}));
+    EXPECT_FALSE(form.FReadOnly);
+    EXPECT_NE(form.OpenDialog->Options() & vcl::ofReadOnly, 0u) << "the box stays ticked";
+}
+
+TEST_F(MainWindowTest, OpenDatabaseThatFailsLeavesTheNameAndAnEmptyWindow) {
+    testsupport::TempDatabase database(kListedSchema);
+    const std::string junk = testsupport::UniqueDatabasePath("korvane-junk");
+    std::ofstream(junk) << "no database\n";
+    auto& form = Start({RelativeArgument(database.Path())});
+
+    dialogs.Answer(TDialogRecorder::ChooseFile(junk));
+    form.Opentable1->Click();
+
+    EXPECT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_FALSE(form.IBDatabase->Connected());
+    EXPECT_EQ(form.IBDatabase->DatabaseName(), junk);
+    EXPECT_EQ(form.Caption(), "Korvane [(none)]");
+    EXPECT_EQ(form.TableListBox->Items().Count(), 0);
+    std::filesystem::remove(junk);
+}
+
+TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
+    testsupport::TempDatabase database(kListedSchema);
+    auto& form = Start({RelativeArgument(database.Path())});
+    form.OpenDialog->SetOptions(form.OpenDialog->Options() | vcl::ofReadOnly);
+    const auto options = form.OpenDialog->Options();
+    const auto fileName = form.OpenDialog->FileName();
+    const auto caption = form.Caption();
+    RecordedStarts starts;
+
+    for (auto* item : {form.Opentable1, form.Newtable1}) {
+        dialogs.Answer(TDialogRecorder::Cancel());
+        item->Click();
+    }
+
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_TRUE(form.IBDatabase->Connected());
+    EXPECT_EQ(form.Caption(), caption);
+    EXPECT_EQ(ListedTables(), (std::vector<std::string>{"ALPHA", "mixed Case", "ZETA"}));
+    EXPECT_EQ(form.OpenDialog->FileName(), fileName);
+    EXPECT_EQ(form.OpenDialog->Options(), options);
+    EXPECT_TRUE(starts.Starts().empty());
+    EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+// The popup menu's shortcuts act while the table list has the focus.
+TEST_F(MainWindowTest, CtrlOOnTheListShowsTheOpenDialog) {
+    auto& form = Start({});
+    form.Show();
+    QWidget* list = form.TableListBox->Widget();
+    list->activateWindow();
+    list->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list->window()));
+    dialogs.Answer(TDialogRecorder::Cancel());
+    QTest::keyClick(list, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Kind, "OpenDialog");
+}
+
+// The chosen file reaches the second process whole, and as a path the
+// command line reads as a file, not as a switch.
+TEST_F(MainWindowTest, NewDatabaseHandsTheFileOverWholeAndRelative) {
+    const auto dir = std::filesystem::path(testsupport::UniqueDatabasePath("korvane dir"));
+    std::filesystem::create_directory(dir);
+    const auto withBlanks = (dir / "my base.fdb").string();
+    const auto withDash = (dir / "-dash.fdb").string();
+    for (const auto& file : {withBlanks, withDash}) std::ofstream(file) << "x";
+    const QString oldCurrent = QDir::currentPath();
+
+    auto& form = Start({});
+    RecordedStarts starts;
+    dialogs.Answer(TDialogRecorder::ChooseFile(withBlanks, true));
+    form.Newtable1->Click();
+    dialogs.Answer(TDialogRecorder::ChooseFile(withBlanks, false));
+    form.Newtable1->Click();
+    QDir::setCurrent(QString::fromStdString(dir.string()));
+    dialogs.Answer(TDialogRecorder::ChooseFile(withDash, false));
+    form.Newtable1->Click();
+    QDir::setCurrent(oldCurrent);
+
+    ASSERT_EQ(starts.Starts().size(), 3u);
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    const std::string relative = std::filesystem::relative(withBlanks).string();
+    EXPECT_EQ(starts.Starts()[0].program, self);
+    EXPECT_EQ(starts.Starts()[0].arguments, (std::vector<std::string>{relative, "/RO"}));
+    EXPECT_EQ(starts.Starts()[1].arguments, (std::vector<std::string>{relative}));
+    EXPECT_EQ(starts.Starts()[2].arguments, (std::vector<std::string>{"./-dash.fdb"}));
+    // The running window is unchanged.
+    EXPECT_EQ(form.Caption(), "Korvane [(none)]");
+    EXPECT_FALSE(form.FReadOnly);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(MainWindowTest, SecondProcessOpensTheChosenFileReadOnly) {
+    auto other = UnheldDatabase("CREATE TABLE SECOND_ONE (ID INTEGER);");
+    auto& form = Start({});
+    RecordedStarts starts;
+    dialogs.Answer(TDialogRecorder::ChooseFile(other->Path(), true));
+    form.Newtable1->Click();
+    ASSERT_EQ(starts.Starts().size(), 1u);
+
+    QProcess probe;
+    probe.start(KORVANE_PROBE, ToQStringList(starts.Starts()[0].arguments));
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    const auto name = UpperAscii(starts.Starts()[0].arguments[0]);
+    EXPECT_EQ(ProbeLines(probe), (std::vector<std::string>{"caption=Korvane [" + name + "]",
+                                                           "readonly=1", "table=SECOND_ONE",
+                                                           "ready"}));
+}
+
+TEST_F(MainWindowTest, DatabaseHeldByAnotherProcessIsReported) {
+    auto held = UnheldDatabase("CREATE TABLE HELD (ID INTEGER);");
+    const std::string argument = RelativeArgument(held->Path());
+    QProcess holder;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KORVANE_PROBE_HOLD", "1");
+    holder.setProcessEnvironment(environment);
+    holder.start(KORVANE_PROBE, {QString::fromStdString(argument)});
+    const auto holderLines = ProbeLines(holder);
+    ASSERT_FALSE(holderLines.empty());
+    ASSERT_EQ(holderLines.front(), "caption=Korvane [" + UpperAscii(argument) + "]");
+
+    auto& form = Start({argument, "-RO"});
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished(60000));
+
+    const auto errors = ErrorBoxes();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("another"), std::string::npos) << errors[0];
+    EXPECT_FALSE(form.IBDatabase->Connected());
+    EXPECT_EQ(form.Caption(), "Korvane [(none)]");
+    EXPECT_FALSE(form.FReadOnly);
+}
+
+TEST_F(MainWindowTest, AboutShowsThreeLinesInAnInformationBox) {
+    auto& form = Start({});
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    dialogs.Answer([&](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        for (auto* button : box.buttons()) buttons << button->text();
+        icon = box.icon();
+        return static_cast<int>(QMessageBox::Ok);
+    });
+    form.About1->Click();
+
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const auto& shown = dialogs.Shown()[0];
+    EXPECT_EQ(shown.Kind, "MessageDlg");
+    EXPECT_EQ(shown.Caption, "Information");
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(buttons, QStringList{"OK"});
+    const auto lines = QString::fromStdString(shown.Text).split("\r\n");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Korvane v.1.11");
+    EXPECT_FALSE(lines[1].isEmpty());
+    EXPECT_FALSE(lines[2].isEmpty());
+}
+
+}  // namespace
+}  // namespace korvanetest
