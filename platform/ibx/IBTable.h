@@ -7,6 +7,9 @@
 
 namespace ibx {
 
+class FbStatement;
+struct TOrderField;
+
 // What a transaction needs of the data sets working in it.
 class TIBDataSetBase : public db::TDataSet {
 public:
@@ -58,7 +61,16 @@ protected:
     void InternalDelete(const db::TRecordData& record) override;
     std::string InternalLoadBlob(int64_t blobId) const override;
 
+public:
+    void CloseForTransactionEnd() override;
+    void TransactionFreed() override;
+
 private:
+    void SetOrder(bool byIndexName, const std::string& order);
+    std::vector<TOrderField> OrderFields() const;
+    FbStatement& Writer(const std::string& sql);
+    void BindColumn(FbStatement& statement, int param, int column, const db::TFieldValue& value);
+
     struct Impl;
     std::unique_ptr<Impl> FImpl;
     TIBDatabase* FDatabase = nullptr;

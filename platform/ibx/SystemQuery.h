@@ -12,7 +12,16 @@ class TIBDatabase;
 // CHAR names).
 std::string TrimTrailingBlanks(std::string text);
 
+using TSystemRow = std::vector<std::string>;
+
 // Runs `sql` with text parameters in an internal transaction on the open
+// connection and returns every row: text columns with their trailing blanks
+// removed, integers in decimal, NULL empty. The transaction is committed also
+// when the query fails.
+std::vector<TSystemRow> QuerySystemRows(TIBDatabase& database, const std::string& sql,
+                                        const std::vector<std::string>& params);
+
+// The first column of QuerySystemRows. Runs `sql` with text parameters in an internal transaction on the open
 // connection and returns the first column of each row, trailing blanks
 // removed, in the database's order. The transaction is committed also when
 // the query fails.
