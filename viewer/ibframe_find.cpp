@@ -3,6 +3,7 @@
 #include "platform/vcl/Forms.h"
 #include "utils/AuxStr.h"
 #include "viewer/Korvanefr.h"
+#include "viewer/ScopedCount.h"
 #include "viewer/ibframe.h"
 
 namespace {
@@ -55,18 +56,6 @@ bool Matches(const TFindPattern& pattern, const std::string& value) {
     return false;
 }
 
-// Lowers the page's scan counter however the scan ends.
-class TScanCount {
-public:
-    explicit TScanCount(uint8_t& count) : FCount(count) { ++FCount; }
-    ~TScanCount() { --FCount; }
-    TScanCount(const TScanCount&) = delete;
-    TScanCount& operator=(const TScanCount&) = delete;
-
-private:
-    uint8_t& FCount;
-};
-
 }  // namespace
 
 void TFrame1::Search1Click(rtl::TObject*) {
@@ -98,7 +87,7 @@ void TFrame1::FindDialogFind(rtl::TObject*) {
     if (!DBGrid->SelectedField()) return;
 
     KorvaneForm->FStop = false;
-    TScanCount scanning(FSearching);
+    TScopedCount scanning(FSearching);
     FSearchDown = (FindDialog->Options() & vcl::frDown) != 0;
     if (FFound) StepRecord();
     for (;;) {
