@@ -3,26 +3,13 @@
 #include <map>
 
 #include "platform/ibx/FbBlob.h"
+#include "platform/ibx/FlagScope.h"
 #include "platform/ibx/FbStatement.h"
 #include "platform/ibx/FbValues.h"
 #include "platform/ibx/TableMetadata.h"
 #include "platform/ibx/TableSql.h"
 
 namespace ibx {
-namespace {
-
-// Marks a close in progress for as long as it runs.
-class ClosingScope {
-public:
-    explicit ClosingScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~ClosingScope() { FFlag = false; }
-
-private:
-    bool& FFlag;
-};
-
-}  // namespace
-
 struct TIBTable::Impl {
     // The one ordering setting: an index name, or field names.
     bool ByIndexName = false;
@@ -163,7 +150,7 @@ bool TIBTable::InternalFetch(db::TRecordData& record) {
 
 // Closing the table that started the transaction commits it.
 void TIBTable::InternalClose() {
-    ClosingScope closing(FImpl->Closing);
+    FlagScope closing(FImpl->Closing);
     FImpl->Writers.clear();
     FImpl->Cursor.reset();
     if (!FImpl->Starter) return;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/ibx/FbTransaction.h"
+#include "platform/ibx/FlagScope.h"
 #include "platform/ibx/IBDatabase.h"
 #include "platform/ibx/IBTable.h"
 #include "platform/ibx/TransactionParams.h"
@@ -19,20 +20,6 @@ struct TIBTransaction::Impl {
         for (TIBDataSetBase* ds : open) ds->CloseForTransactionEnd();
     }
 };
-
-namespace {
-
-// Marks the end in progress for as long as it runs.
-class EndingScope {
-public:
-    explicit EndingScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~EndingScope() { FFlag = false; }
-
-private:
-    bool& FFlag;
-};
-
-}  // namespace
 
 TIBTransaction::TIBTransaction(rtl::TComponent* AOwner)
     : rtl::TComponent(AOwner), FImpl(std::make_unique<Impl>()) {}
@@ -78,7 +65,7 @@ void TIBTransaction::End(TTransactionAction action) {
     if (FImpl->Ending) return;  // a table that closes inside this end asked again
     if (!Active()) throw EIBClientError("Transaction is not active");
     {
-        EndingScope ending(FImpl->Ending);
+        FlagScope ending(FImpl->Ending);
         FImpl->CloseDataSets();
     }
     if (action == TACommit)

@@ -7,6 +7,7 @@
 
 #include "platform/ibx/FbClient.h"
 #include "platform/ibx/IBDatabase.h"
+#include "tests/ibx/ErrorText.h"
 #include "tests/support/TempDatabase.h"
 
 using namespace ibx;
@@ -20,17 +21,6 @@ public:
     explicit LoginScope(TLoginCallback callback) { SetLoginCallback(std::move(callback)); }
     ~LoginScope() { SetLoginCallback(nullptr); }
 };
-
-template <typename E, typename F>
-std::string MessageOf(F&& action) {
-    try {
-        action();
-    } catch (const E& error) {
-        return error.Message();
-    }
-    ADD_FAILURE() << "no exception of the expected kind";
-    return std::string();
-}
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // posts keyed by RDB$DB_KEY, BLOB text, names that need quoting, read-only.
 #include "tests/ibx/TableFixture.h"
 
-#include <cmath>
+#include "tests/ibx/ErrorText.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(TableData, ServerRefusalReachesTheCallerWithItsText) {
         FAIL() << "the duplicate key was accepted";
     } catch (const ibx::EIBInterBaseError& error) {
         EXPECT_NE(error.Message().find("PRIMARY or UNIQUE KEY"), std::string::npos) << error.Message();
-        EXPECT_EQ(error.SQLCode(), -803);
+        EXPECT_EQ(error.SQLCode(), -803);  // the server's code comes along
     }
     EXPECT_EQ(Table.State(), db::dsInsert);
 }
@@ -160,12 +160,8 @@ TEST_F(TableData, QuotedNamesWithBlanksAndQuotesWork) {
 
 TEST_F(TableData, UnknownTableFailsWithTheServersText) {
     Table.SetTableName("NO_SUCH_TABLE");
-    try {
-        Table.Open();
-        FAIL() << "opened a missing table";
-    } catch (const ibx::EIBInterBaseError& error) {
-        EXPECT_NE(error.Message().find("NO_SUCH_TABLE"), std::string::npos) << error.Message();
-    }
+    std::string message = MessageOf<ibx::EIBInterBaseError>([&] { Table.Open(); });
+    EXPECT_NE(message.find("NO_SUCH_TABLE"), std::string::npos) << message;
     EXPECT_FALSE(Table.Active());
 }
 

@@ -2,7 +2,9 @@
 // key, the re-read that keeps the current record, and the index listing.
 #include "tests/ibx/TableFixture.h"
 
-#include "platform/ibx/IBSQL.h"
+#include <algorithm>
+
+#include "tests/ibx/ErrorText.h"
 
 namespace {
 
@@ -74,12 +76,8 @@ TEST_F(TableOrder, WithoutDefaultIndexOrWithoutPrimaryKeyTheDatabasesOrder) {
 
 TEST_F(TableOrder, AFieldTheTableLacksFailsTheOpenWithTheServersText) {
     Table.SetIndexFieldNames("NAME;NOPE");
-    try {
-        Table.Open();
-        FAIL() << "opened with a missing order field";
-    } catch (const ibx::EIBInterBaseError& error) {
-        EXPECT_NE(error.Message().find("NOPE"), std::string::npos) << error.Message();
-    }
+    std::string message = MessageOf<ibx::EIBInterBaseError>([&] { Table.Open(); });
+    EXPECT_NE(message.find("NOPE"), std::string::npos) << message;
     EXPECT_FALSE(Table.Active());
 }
 
