@@ -37,7 +37,6 @@ private:
     void CaptionChanged(TTabSheet* page);
     std::vector<TTabSheet*> FPages;
     TTabPosition FTabPosition = tpTop;
-    bool FRemoving = false;
 };
 
 // One tab's sheet: the control a frame is parented into. Freeing it removes

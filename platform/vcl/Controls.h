@@ -75,13 +75,13 @@ public:
 
 protected:
     QWidget* FWidget;
+    bool FIsWindow = false;  // a top-level window: shows without a parent
+    bool FVisible = true;
 
 private:
-    friend class TPopupMenu;
     void ApplyFont();
     TWinControl* FParent = nullptr;
     TAlign FAlign = alNone;
-    bool FVisible = true;
     TPopupMenu* FPopupMenu = nullptr;
     TFont FFont;
     TColor FColor = clBtnFace;

@@ -17,7 +17,9 @@ public:
     using TAnswer = std::function<int(QDialog& dialog)>;
 
     struct TShownDialog {
-        std::string Kind;     // "ErrorBox", "MessageDlg", "InputQuery", "LoginDialog", "OpenDialog", "SaveDialog"
+        // "ErrorBox", "MessageDlg", "MessageBox", "InputQuery", "LoginDialog",
+        // "OpenDialog", "SaveDialog", "OverwritePrompt"
+        std::string Kind;
         std::string Caption;  // UTF-8
         std::string Text;     // UTF-8: the message, the prompt, or the login's database name
     };

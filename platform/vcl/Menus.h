@@ -52,7 +52,7 @@ public:
     int IndexOf(const TMenuItem* item) const;
     TMenuItem* Parent() const { return FParent; }
 
-    void Click();  // as the user's choice: fires OnClick through the error box guard
+    void Click();  // fires OnClick; the user's choice runs it under Guard
 
     TNotifyEvent OnClick;
 

@@ -64,7 +64,6 @@ public:
     int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int pixels);
 
-    TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
 private:
@@ -96,7 +95,6 @@ private:
     rtl::TStringList FItems;
     TComboBoxStyle FStyle = csDropDown;
     int FItemHeight = 13;
-    bool FShowingItems = false;
 };
 
 }  // namespace vcl

@@ -1,0 +1,105 @@
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+
+#include "platform/ibx/IBDatabase.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/MessageBoxRun.h"
+
+namespace vcl {
+
+namespace {
+
+TApplication TheApplication;
+
+// Ends the message loop when the main form closes.
+class QuitOnClose : public QObject {
+public:
+    explicit QuitOnClose(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close && event->isAccepted())
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+}  // namespace
+
+TApplication* const Application = &TheApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+    // Widgets must go while Qt's application object still lives.
+    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    if (FOwnsQtApplication) delete qApp;
+}
+
+void TApplication::SetTitle(const std::string& title) { FTitle = title; }
+
+void TApplication::Initialize(int& argc, char** argv) {
+    if (QApplication::instance() == nullptr) {
+        new QApplication(argc, argv);
+        FOwnsQtApplication = true;
+    }
+    ibx::SetLoginCallback(&LoginDialog);
+}
+
+void TApplication::Initialize() {
+    static int argc = 1;
+    static char name[] = "korvane";
+    static char* argv[] = {name, nullptr};
+    Initialize(argc, argv);
+}
+
+void TApplication::Run() {
+    if (FTerminated || FMainForm == nullptr) return;
+    new QuitOnClose(FMainForm->Widget());
+    FMainForm->Show();
+    QApplication::exec();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::ShowException(const std::exception& e) {
+    if (dynamic_cast<const rtl::EAbort*>(&e) != nullptr) return;
+    ShowErrorBox(FTitle, e.what());
+}
+
+void TApplication::HandleException() {
+    std::exception_ptr current = std::current_exception();
+    if (!current) return;
+    try {
+        std::rethrow_exception(current);
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowErrorBox(FTitle, "Unknown error");
+    }
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    if ((flags & 0xF) == MB_OKCANCEL) buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    if ((flags & 0xF) == MB_YESNO) buttons = QMessageBox::Yes | QMessageBox::No;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (flags & 0xF0) {
+        case MB_ICONERROR: icon = QMessageBox::Critical; break;
+        case MB_ICONQUESTION: icon = QMessageBox::Question; break;
+        case MB_ICONWARNING: icon = QMessageBox::Warning; break;
+        case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
+        default: break;
+    }
+    switch (RunMessageBox("MessageBox", icon, caption, text, buttons)) {
+        case QMessageBox::Cancel: return IDCANCEL;
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        default: return IDOK;
+    }
+}
+
+}  // namespace vcl

@@ -1,0 +1,209 @@
+#include "platform/vcl/Controls.h"
+
+#include <QEvent>
+#include <QPalette>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
+
+namespace vcl {
+
+namespace {
+
+// Lays a container out again whenever its widget changes size.
+class RealignOnResize : public QObject {
+public:
+    RealignOnResize(TWinControl* control, QWidget* widget) : QObject(widget), FControl(control) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) FControl->Realign();
+        return false;
+    }
+
+private:
+    TWinControl* FControl;
+};
+
+Qt::CursorShape CursorShape(TCursor cursor) {
+    switch (cursor) {
+        case crHSplit: return Qt::SplitHCursor;
+        case crVSplit: return Qt::SplitVCursor;
+        case crHourGlass: return Qt::WaitCursor;
+        case crDefault: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+}  // namespace
+
+TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), FWidget(widget) {
+    FFont.OnChange = [this] { ApplyFont(); };
+    QObject::connect(FWidget, &QWidget::customContextMenuRequested, FWidget, [this](QPoint pos) {
+        if (FPopupMenu == nullptr) return;
+        QPoint global = FWidget->mapToGlobal(pos);
+        Guard([&] { FPopupMenu->Popup(global.x(), global.y()); });
+    });
+}
+
+TControl::~TControl() {
+    SetPopupMenu(nullptr);
+    SetParent(nullptr);
+    delete FWidget;
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == FParent) return;
+    if (TWinControl* old = FParent) {
+        old->FControls.erase(std::find(old->FControls.begin(), old->FControls.end(), this));
+        FParent = nullptr;
+        old->RemoveControlWidget(this);
+        old->Realign();
+    }
+    if (parent != nullptr) {
+        FParent = parent;
+        parent->FControls.push_back(this);
+        parent->InsertControlWidget(this);
+        parent->Realign();
+    }
+}
+
+void TControl::SetAlign(TAlign align) {
+    FAlign = align;
+    if (FParent) FParent->Realign();
+}
+
+int TControl::Left() const { return FWidget->x(); }
+int TControl::Top() const { return FWidget->y(); }
+int TControl::Width() const { return FWidget->width(); }
+int TControl::Height() const { return FWidget->height(); }
+void TControl::SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+void TControl::SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+void TControl::SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+void TControl::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    FWidget->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    if (FParent && FAlign != alNone) FParent->Realign();
+}
+
+void TControl::SetVisible(bool visible) {
+    FVisible = visible;
+    if (FParent || FIsWindow) FWidget->setVisible(visible);
+    if (FParent) FParent->Realign();
+}
+
+bool TControl::Enabled() const { return !FWidget->testAttribute(Qt::WA_ForceDisabled); }
+void TControl::SetEnabled(bool enabled) { FWidget->setEnabled(enabled); }
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    if (menu == FPopupMenu) return;
+    if (FPopupMenu) FPopupMenu->RemoveHost(this);
+    FPopupMenu = menu;
+    FWidget->setContextMenuPolicy(menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    if (menu) menu->AddHost(this);
+}
+
+void TControl::SetColor(TColor color) {
+    FColor = color;
+    QPalette palette = FWidget->palette();
+    palette.setColor(QPalette::Window, ColorToQColor(color, palette));
+    FWidget->setPalette(palette);
+    FWidget->setAutoFillBackground(true);
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    FCursor = cursor;
+    FWidget->setCursor(CursorShape(cursor));
+}
+
+void TControl::ApplyFont() {
+    FWidget->setFont(FFont.ToQFont());
+    QPalette palette = FWidget->palette();
+    QColor color = ColorToQColor(FFont.Color(), palette);
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    FWidget->setPalette(palette);
+}
+
+TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget) {
+    new RealignOnResize(this, widget);
+}
+
+TWinControl::~TWinControl() {
+    FAligning = true;  // no layout while the children go
+    while (!FControls.empty()) delete FControls.back();
+}
+
+QRect TWinControl::ClientRect() const { return FWidget->contentsRect(); }
+
+void TWinControl::InsertControlWidget(TControl* control) {
+    control->Widget()->setParent(FWidget);
+    control->Widget()->setVisible(control->Visible());
+}
+
+void TWinControl::RemoveControlWidget(TControl* control) {
+    control->Widget()->hide();
+    control->Widget()->setParent(nullptr);
+}
+
+void TWinControl::Realign() {
+    if (FAligning) return;
+    FAligning = true;
+    QRect client = ClientRect();
+    int left = client.x(), top = client.y();
+    int right = left + client.width(), bottom = top + client.height();
+
+    auto aligned = [this](TAlign align) {
+        std::vector<TControl*> list;
+        for (TControl* c : FControls)
+            if (c->Align() == align && c->Visible()) list.push_back(c);
+        return list;
+    };
+    auto byPosition = [](std::vector<TControl*> list, auto key) {
+        std::stable_sort(list.begin(), list.end(),
+                         [&](TControl* a, TControl* b) { return key(a) < key(b); });
+        return list;
+    };
+    auto place = [](TControl* c, int x, int y, int w, int h) {
+        c->Widget()->setGeometry(x, y, std::max(0, w), std::max(0, h));
+    };
+
+    for (TControl* c : byPosition(aligned(alTop), [](TControl* c) { return c->Top(); })) {
+        place(c, left, top, right - left, c->Height());
+        top += c->Height();
+    }
+    for (TControl* c :
+         byPosition(aligned(alBottom), [](TControl* c) { return -(c->Top() + c->Height()); })) {
+        place(c, left, bottom - c->Height(), right - left, c->Height());
+        bottom -= c->Height();
+    }
+    for (TControl* c : byPosition(aligned(alLeft), [](TControl* c) { return c->Left(); })) {
+        place(c, left, top, c->Width(), bottom - top);
+        left += c->Width();
+    }
+    for (TControl* c :
+         byPosition(aligned(alRight), [](TControl* c) { return -(c->Left() + c->Width()); })) {
+        place(c, right - c->Width(), top, c->Width(), bottom - top);
+        right -= c->Width();
+    }
+    for (TControl* c : aligned(alClient)) place(c, left, top, right - left, bottom - top);
+    FAligning = false;
+}
+
+bool TWinControl::Focused() const { return FWidget->hasFocus(); }
+
+void TWinControl::SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+
+void TWinControl::SetTabStop(bool on) {
+    FTabStop = on;
+    if (FFocusPolicy < 0) FFocusPolicy = FWidget->focusPolicy();
+    int policy = on ? FFocusPolicy : (FFocusPolicy & ~Qt::TabFocus);
+    FWidget->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+}
+
+}  // namespace vcl

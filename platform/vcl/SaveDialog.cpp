@@ -1,0 +1,30 @@
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/MessageBoxRun.h"
+#include "platform/vcl/QtText.h"
+
+namespace vcl {
+
+TSaveDialog::TSaveDialog(TComponent* AOwner) : TOpenDialog(AOwner) {}
+
+// With ofOverwritePrompt, No to replacing an existing file shows the dialog again.
+bool TSaveDialog::Execute() {
+    std::unique_ptr<QFileDialog> dialog = BuildDialog(true);
+    for (;;) {
+        if (DialogSeam().Run(*dialog) != QDialog::Accepted) return false;
+        QStringList files = dialog->selectedFiles();
+        if (!(Options() & ofOverwritePrompt) || files.isEmpty() || !QFileInfo::exists(files.first()))
+            break;
+        std::string text = FromQString(files.first()) + " already exists.\nDo you want to replace it?";
+        if (RunMessageBox("OverwritePrompt", QMessageBox::Warning,
+                          FromQString(dialog->windowTitle()), text,
+                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            break;
+    }
+    TakeResult(*dialog);
+    return true;
+}
+
+}  // namespace vcl
