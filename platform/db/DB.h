@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -273,6 +274,7 @@ private:
     bool FModified = false;
     TRecordData FEditBuffer;
     std::vector<bool> FChanged;
+    std::unordered_set<std::string> FWrittenKeys;  // rows posted since the cursor opened
     TInsertOrigin FInsertOrigin;
     bool FSettingUpNewRecord = false;  // OnNewRecord runs: controls are not told yet
     std::vector<TDataSource*> FDataSources;

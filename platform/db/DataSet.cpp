@@ -115,6 +115,7 @@ void TDataSet::AbandonCursor(bool cursorOpen) {
 void TDataSet::ClearBuffer() {
     FRecords.clear();
     FRecords.shrink_to_fit();
+    FWrittenKeys.clear();
     FEditBuffer = TRecordData();
     FChanged.clear();
     FModified = false;
@@ -155,17 +156,22 @@ void TDataSet::MoveField(TField* field, int newIndex) {
     NotifyLayoutChanged();
 }
 
+// The cursor can meet a row that this data set posted (an insert, or a new
+// version under a changed sort key) once more: it is in the buffer already.
 bool TDataSet::FetchOne() {
-    if (FAllFetched) return false;
-    TRecordData record;
-    record.Values.reserve(FFields.size());
-    if (!InternalFetch(record)) {
-        FAllFetched = true;
-        return false;
+    while (!FAllFetched) {
+        TRecordData record;
+        record.Values.reserve(FFields.size());
+        if (!InternalFetch(record)) {
+            FAllFetched = true;
+            break;
+        }
+        if (FWrittenKeys.contains(record.Key)) continue;
+        record.Values.resize(FFields.size());
+        FRecords.push_back(std::move(record));
+        return true;
     }
-    record.Values.resize(FFields.size());
-    FRecords.push_back(std::move(record));
-    return true;
+    return false;
 }
 
 bool TDataSet::FetchTo(int row) {

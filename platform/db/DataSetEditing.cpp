@@ -97,6 +97,7 @@ void TDataSet::Post() {
 void TDataSet::WriteRecord() {
     CheckRequiredFields();
     InternalPost(FEditBuffer, FChanged, FState == dsInsert);
+    if (!FEditBuffer.Key.empty()) FWrittenKeys.insert(FEditBuffer.Key);
     FRecords[FCurrent] = std::move(FEditBuffer);
     LeaveEditState();
     NotifyLinks(&TDataLink::EditingChanged);

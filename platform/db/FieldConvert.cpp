@@ -136,8 +136,9 @@ TFieldValue TextToValue(const TField& field, const std::string& text) {
 
 TFieldValue DateTimeToValue(const TField& field, TDateTime value) {
     switch (field.DataType()) {
-        case ftDate: return std::floor(value);
-        case ftTime: return value - std::floor(value);
+        // Behind a negative date the time of day counts backwards: the parts split at zero.
+        case ftDate: return std::trunc(value);
+        case ftTime: return std::fabs(value - std::trunc(value));
         case ftDateTime: return value;
         case ftString:
         case ftFixedChar:
