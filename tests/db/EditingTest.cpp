@@ -40,16 +40,7 @@ TEST_F(Editing, EditThenCancelRestoresAndPostWritesThrough) {
     EXPECT_EQ(t.State(), db::dsBrowse);
     EXPECT_FALSE(t.Modified());
     EXPECT_EQ(Field("NAME").AsString(), "uno");
-    EXPECT_THROW(
-        {
-            try {
-                t.Post();
-            } catch (const db::EDatabaseError& e) {
-                EXPECT_EQ(e.Message(), "Table: Dataset not in edit or insert mode");
-                throw;
-            }
-        },
-        db::EDatabaseError);
+    EXPECT_EQ(ErrorOf([&] { t.Post(); }), "Table: Dataset not in edit or insert mode");
     EXPECT_EQ(CommittedScalar("SELECT NAME FROM T WHERE ID = 1"), "uno");
 }
 
@@ -106,12 +97,8 @@ TEST_F(Editing, DeleteRemovesTheRowAndTheNextBecomesCurrent) {
     EXPECT_TRUE(t.IsEmpty());
     EXPECT_TRUE(t.Eof());
     EXPECT_TRUE(t.Bof());
-    try {
-        t.Delete();
-        ADD_FAILURE() << "deleted from an empty table";
-    } catch (const db::EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Table: Cannot perform this operation on an empty dataset");
-    }
+    EXPECT_EQ(ErrorOf([&] { t.Delete(); }),
+              "Table: Cannot perform this operation on an empty dataset");
     EXPECT_EQ(CommittedScalar("SELECT COUNT(*) FROM T"), "0");
 }
 
@@ -188,12 +175,7 @@ TEST_F(Editing, ReadOnlyTableRefusesEveryChange) {
         [&] { Field("NAME").SetAsString("x"); },
     };
     for (const auto& change : changes) {
-        try {
-            change();
-            ADD_FAILURE() << "a read-only table changed";
-        } catch (const db::EDatabaseError& e) {
-            EXPECT_EQ(e.Message(), "Table: Cannot modify a read-only dataset");
-        }
+        EXPECT_EQ(ErrorOf(change), "Table: Cannot modify a read-only dataset");
         EXPECT_EQ(t.State(), db::dsBrowse);
         EXPECT_EQ(t.RecordCount(), rows);
     }
@@ -206,12 +188,7 @@ TEST_F(Editing, RequiredFieldMustHaveAValueBeforeThePost) {
     EXPECT_FALSE(Field("NAME").Required());
     t.Append();
     Field("NAME").SetAsString("nameless");
-    try {
-        t.Post();
-        ADD_FAILURE() << "posted without a required value";
-    } catch (const db::EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Field 'ID' must have a value");
-    }
+    EXPECT_EQ(ErrorOf([&] { t.Post(); }), "Field 'ID' must have a value");
     EXPECT_EQ(t.State(), db::dsInsert);  // the record stays, with its values
     EXPECT_EQ(Field("NAME").AsString(), "nameless");
     Field("ID").SetAsString("4");
@@ -248,7 +225,7 @@ TEST_F(Editing, AnExceptionFromOnNewRecordCancelsTheInsert) {
     };
     t.Next();
     for (auto begin : {&db::TDataSet::Insert, &db::TDataSet::Append}) {
-        EXPECT_THROW((t.*begin)(), rtl::Exception);
+        EXPECT_EQ(ErrorOf([&] { (t.*begin)(); }), "no defaults");
         EXPECT_EQ(t.State(), db::dsBrowse);
         EXPECT_EQ(t.RecNo(), 1);
         EXPECT_FALSE(t.Eof());

@@ -63,12 +63,7 @@ TEST_F(Fields, RefusedTextsRaiseTheFieldsErrorAndChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const std::string before = Text(c.field);
-        try {
-            Field(c.field).SetAsString(c.text);
-            ADD_FAILURE() << "accepted";
-        } catch (const rtl::Exception& e) {
-            EXPECT_EQ(e.Message(), c.message);
-        }
+        EXPECT_EQ(ErrorOf([&] { Field(c.field).SetAsString(c.text); }), c.message);
         EXPECT_EQ(Text(c.field), before);
         EXPECT_EQ(Table().State(), db::dsBrowse);
     }
@@ -122,24 +117,15 @@ TEST_F(Fields, AcceptedTextsAndDateTimesAreStoredByType) {
         Field(name).SetAsString("");
         EXPECT_TRUE(Field(name).IsNull()) << name;
     }
-    try {
-        Field("TWICE").SetAsString("1");
-        ADD_FAILURE() << "a computed column took a value";
-    } catch (const db::EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Field 'TWICE' cannot be modified");
-    }
+    EXPECT_EQ(ErrorOf([&] { Field("TWICE").SetAsString("1"); }),
+              "Field 'TWICE' cannot be modified");
 }
 
 TEST_F(Fields, LookupIndexAndWidthsOfTheFieldList) {
     db::TDataSet& t = Table();
     EXPECT_EQ(t.FindField("s"), &Field("S"));
     EXPECT_EQ(t.FindField("nope"), nullptr);
-    try {
-        t.FieldByName("Nope");
-        ADD_FAILURE() << "found a field that does not exist";
-    } catch (const db::EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Table: Field 'Nope' not found");
-    }
+    EXPECT_EQ(ErrorOf([&] { t.FieldByName("Nope"); }), "Table: Field 'Nope' not found");
 
     EXPECT_EQ(Field("S").DisplayWidth(), 5);
     EXPECT_EQ(Field("L").DisplayWidth(), 100);

@@ -72,12 +72,8 @@ TEST_F(Locate, NotFoundLeavesTheCurrentRecordAndAnUnknownFieldRaises) {
     EXPECT_TRUE(t.Locate("name", std::string("x"), kQuickSearch));  // any case of the name
     EXPECT_EQ(t.RecNo(), 0);
     EXPECT_FALSE(t.Bof());
-    try {
-        t.Locate("NOPE", std::string("x"), kQuickSearch);
-        ADD_FAILURE() << "located in a field that does not exist";
-    } catch (const db::EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Table: Field 'NOPE' not found");
-    }
+    EXPECT_EQ(ErrorOf([&] { t.Locate("NOPE", std::string("x"), kQuickSearch); }),
+              "Table: Field 'NOPE' not found");
 }
 
 TEST_F(Locate, CaseInsensitiveFoldsNationalLettersByTheCodePage) {

@@ -71,14 +71,9 @@ TEST_F(Moves, EmptyAndClosedTablesStandAtTheEnd) {
     EXPECT_FALSE(t.Active());
     EXPECT_EQ(t.FieldCount(), 0);
     for (auto move : {&db::TDataSet::Next, &db::TDataSet::Prior, &db::TDataSet::First,
-                      &db::TDataSet::Last, &db::TDataSet::Edit, &db::TDataSet::Insert}) {
-        try {
-            (t.*move)();
-            ADD_FAILURE() << "a closed table moved";
-        } catch (const db::EDatabaseError& e) {
-            EXPECT_EQ(e.Message(), "Table: Cannot perform this operation on a closed dataset");
-        }
-    }
+                      &db::TDataSet::Last, &db::TDataSet::Edit, &db::TDataSet::Insert})
+        EXPECT_EQ(ErrorOf([&] { (t.*move)(); }),
+                  "Table: Cannot perform this operation on a closed dataset");
     t.Close();  // closing a closed table does nothing
 }
 

@@ -48,6 +48,15 @@ std::vector<std::string> TableFixture::Column(const std::string& fieldName) {
     return values;
 }
 
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const rtl::Exception& e) {
+        return e.Message();
+    }
+    return "(no error)";
+}
+
 std::string Inserts(const std::string& table, const std::string& columns,
                     const std::vector<std::string>& values) {
     std::string script;

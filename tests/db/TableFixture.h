@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ protected:
 private:
     rtl::TFormatSettings FSavedSettings;
 };
+
+// The message of the error `action` raises; "(no error)" when it raises none.
+std::string ErrorOf(const std::function<void()>& action);
 
 // "INSERT INTO T (cols) VALUES (v);" for each value tuple.
 std::string Inserts(const std::string& table, const std::string& columns,
