@@ -142,7 +142,7 @@ using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
 class TDataSet : public rtl::TComponent {
 public:
     explicit TDataSet(rtl::TComponent* AOwner);
-    ~TDataSet() override;
+    ~TDataSet() override;  // a derived data set closes itself in its own destructor
 
     // Open and close. Close drops an edit or insert without posting.
     void Open();
@@ -253,7 +253,6 @@ private:
     bool ReachRow(int row);               // FetchTo, told to the links
     void ScrollTo(int row);
     bool Editing() const { return FState == dsEdit || FState == dsInsert; }
-    const TRecordData& RowBuffer(int row) const;
     void CheckCanModify() const;
     void CheckRequiredFields() const;
     void BeginNewRecord(bool append);

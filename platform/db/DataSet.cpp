@@ -18,8 +18,8 @@ const TRecordData& EmptyRecord() {
 
 TDataSet::TDataSet(rtl::TComponent* AOwner) : TComponent(AOwner) {}
 
-// A derived data set closes itself in its own destructor: its cursor hooks are
-// gone by the time this one runs.
+// The cursor hooks are gone by the time this runs: a derived data set closes
+// itself in its own destructor.
 TDataSet::~TDataSet() {
     for (TDataSource* source : std::vector<TDataSource*>(FDataSources)) source->SetDataSet(nullptr);
 }
@@ -196,14 +196,12 @@ int TDataSet::FetchMore(int count) {
     return arrived;
 }
 
-const TRecordData& TDataSet::RowBuffer(int row) const {
+const TRecordData& TDataSet::RecordAt(int row) const {
     if (row < 0 || row >= RecordCount()) return EmptyRecord();
     return Editing() && row == FCurrent ? FEditBuffer : FRecords[row];
 }
 
-const TRecordData& TDataSet::RecordAt(int row) const { return RowBuffer(row); }
-
-const TRecordData& TDataSet::ActiveBuffer() const { return RowBuffer(FCurrent); }
+const TRecordData& TDataSet::ActiveBuffer() const { return RecordAt(FCurrent); }
 
 std::string TDataSet::BlobText(const TField* /*field*/, const TFieldValue& value) const {
     if (const auto* blobId = std::get_if<int64_t>(&value)) return InternalLoadBlob(*blobId);
