@@ -17,7 +17,9 @@ constexpr int FetchBatch = 100;
 
 DBGridModel::DBGridModel(TDBGrid* grid) : FGrid(grid) {}
 
-DBGridModel::~DBGridModel() { SetDataSource(nullptr); }
+DBGridModel::~DBGridModel() {
+    if (FDataSource) FDataSource->RemoveLink(this);
+}
 
 void DBGridModel::SetDataSource(db::TDataSource* source) {
     if (source == FDataSource) return;

@@ -51,7 +51,7 @@ bool DBGridDelegate::eventFilter(QObject* object, QEvent* event) {
 
 DBGridHeader::DBGridHeader(TDBGrid* grid, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), FGrid(grid) {
-    setSectionsClickable(true);
+    setSectionsClickable(false);  // a clickable title would select its column's cells
     setHighlightSections(false);
     setMinimumSectionSize(0);  // the grid itself refuses widths of 1 pixel or less
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -133,13 +133,13 @@ void DBGridHeader::FinishRelease(QMouseEvent* e, bool sized) {
         } reset{grid};
         if (sized) {
             grid->SetState(gsColSizing);
-            FireMouseUp(grid, this, e);
+            FireMouseUp(grid, viewport(), e);
             return;
         }
         grid->SetState(gsNormal);
         if (from >= 0 && to >= 0 && from != to) grid->MoveColumn(from, to, true);
-        FireMouseUp(grid, this, e);
-        if (e->button() != Qt::LeftButton || !rect().contains(pos)) return;
+        FireMouseUp(grid, viewport(), e);
+        if (e->button() != Qt::LeftButton || !viewport()->rect().contains(pos)) return;
         const int column = logicalIndexAt(pos.x());
         if (column >= 0 && column < grid->Columns().Count() && grid->OnTitleClick)
             grid->OnTitleClick(grid->Columns().Items(column));

@@ -56,6 +56,7 @@ public:
     explicit DBGridView(TDBGrid* grid);
     DBGridDelegate* Delegate() const { return FDelegate; }
     DBGridHeader* Header() const { return FHeader; }
+    bool EditorOpen() const { return state() == QAbstractItemView::EditingState; }
     // Moves the view's current cell without telling the data set.
     void SetCurrentCell(int row, int column);
 

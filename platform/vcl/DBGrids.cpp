@@ -230,6 +230,8 @@ void TDBGrid::CancelEdit() {
     if (ds && (ds->State() == db::dsEdit || ds->State() == db::dsInsert)) ds->Cancel();
 }
 
-void TDBGrid::CommitEditor() { FView->Delegate()->CommitEditor(); }
+void TDBGrid::CommitEditor() {
+    if (FView->EditorOpen()) FView->Delegate()->CommitEditor();
+}
 
 }  // namespace vcl

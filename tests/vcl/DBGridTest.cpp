@@ -1,0 +1,330 @@
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/Graphics.h"
+#include "tests/vcl/DBControlsFixture.h"
+
+namespace dbctrls_test {
+namespace {
+
+using vcl::TColumn;
+using vcl::TDBGrid;
+
+class DBGridTest : public DBControlsTest {
+protected:
+    explicit DBGridTest(const std::string& sql = PeopleSql) : DBControlsTest(sql) {
+        Grid = new TDBGrid(&Owner);
+        Grid->SetOptions(vcl::dgEditing | vcl::dgTitles | vcl::dgColumnResize | vcl::dgColLines |
+                         vcl::dgRowLines | vcl::dgAlwaysShowSelection | vcl::dgConfirmDelete);
+        Grid->SetDataSource(Source);
+        View()->resize(600, 300);
+        View()->show();
+    }
+
+    QTableView* View() const { return static_cast<QTableView*>(Grid->Widget()); }
+    QHeaderView* Header() const { return View()->horizontalHeader(); }
+    QAbstractItemModel* Model() const { return View()->model(); }
+
+    std::vector<std::string> ColumnNames() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < Grid->Columns().Count(); ++i)
+            names.push_back(Grid->Columns().Items(i)->FieldName());
+        return names;
+    }
+    std::vector<std::string> FieldOrder() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < Table->FieldCount(); ++i) names.push_back(Table->Fields(i)->FieldName());
+        return names;
+    }
+    QPoint TitleCentre(int column) const {
+        return {Header()->sectionViewportPosition(column) + Header()->sectionSize(column) / 2,
+                Header()->height() / 2};
+    }
+    QPoint TitleRightBorder(int column) const {
+        return {Header()->sectionViewportPosition(column) + Header()->sectionSize(column) - 1,
+                Header()->height() / 2};
+    }
+    QPoint CellCentre(int row, int column) const {
+        return View()->visualRect(Model()->index(row, column)).center();
+    }
+    // What the window system delivers for a double click: press, release, then
+    // the second press followed by the double-click event, then its release.
+    static void DoubleClick(QWidget* widget, QPoint pos) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, pos);
+        QTest::mousePress(widget, Qt::LeftButton, {}, pos);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, pos, widget->mapToGlobal(pos), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &dbl);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+    }
+    // Records the grid's mouse events in the order they fire.
+    void RecordEvents() {
+        Grid->OnMouseUp = [this](rtl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) {
+            Events.push_back(Grid->State() == vcl::gsColSizing ? "MouseUp(sizing)" : "MouseUp");
+        };
+        Grid->OnTitleClick = [this](TColumn* column) { Events.push_back("Title " + column->FieldName()); };
+        Grid->OnDblClick = [this](rtl::TObject*) { Events.push_back("DblClick"); };
+        Grid->OnColumnMoved = [this](rtl::TObject*, int from, int to) {
+            Events.push_back("Moved " + std::to_string(from) + "->" + std::to_string(to));
+        };
+    }
+
+    TDBGrid* Grid;
+    std::vector<std::string> Events;
+};
+
+TEST_F(DBGridTest, ClosedTableShowsOneUnboundColumn) {
+    ASSERT_EQ(Grid->Columns().Count(), 1);
+    EXPECT_EQ(Grid->Columns().Items(0)->Field(), nullptr);
+    EXPECT_EQ(Grid->SelectedField(), nullptr);
+    OpenTable();
+    EXPECT_EQ(ColumnNames(), (std::vector<std::string>{"ID", "NAME", "NOTE", "CITY"}));
+    Table->Close();
+    ASSERT_EQ(Grid->Columns().Count(), 1);
+    EXPECT_EQ(Grid->Columns().Items(0)->FieldName(), "");
+    EXPECT_EQ(Grid->SelectedField(), nullptr);
+}
+
+TEST_F(DBGridTest, DefaultColumnsFollowVisibilityAndOrder) {
+    OpenTable();
+    Table->FieldByName("NAME")->SetVisible(false);
+    EXPECT_EQ(ColumnNames(), (std::vector<std::string>{"ID", "NOTE", "CITY"}));
+    Table->FieldByName("CITY")->SetIndex(0);
+    EXPECT_EQ(ColumnNames(), (std::vector<std::string>{"CITY", "ID", "NOTE"}));
+    Table->FieldByName("NAME")->SetVisible(true);
+    EXPECT_EQ(ColumnNames(), (std::vector<std::string>{"CITY", "ID", "NAME", "NOTE"}));
+    for (const char* name : {"ID", "NOTE"}) Table->FieldByName(name)->SetVisible(false);
+    Table->FieldByName("CITY")->SetVisible(false);
+    Table->FieldByName("NAME")->SetVisible(false);
+    ASSERT_EQ(Grid->Columns().Count(), 1);  // no visible field: one unbound column
+    EXPECT_EQ(Grid->Columns().Items(0)->Field(), nullptr);
+}
+
+TEST_F(DBGridTest, ColumnIndexMovesItsFieldWithoutMovedEvent) {
+    OpenTable();
+    RecordEvents();
+    Table->FieldByName("NAME")->SetVisible(false);
+    TColumn* city = Grid->Columns().Items(2);
+    city->SetIndex(1);  // onto NOTE's place, past the hidden NAME
+    EXPECT_EQ(ColumnNames(), (std::vector<std::string>{"ID", "CITY", "NOTE"}));
+    EXPECT_EQ(FieldOrder(), (std::vector<std::string>{"ID", "NAME", "CITY", "NOTE"}));
+    Grid->Columns().Items(2)->SetIndex(0);
+    EXPECT_EQ(ColumnNames(), (std::vector<std::string>{"NOTE", "ID", "CITY"}));
+    EXPECT_EQ(FieldOrder().front(), "NOTE");
+    EXPECT_TRUE(Events.empty());
+}
+
+TEST_F(DBGridTest, WidthsComeFromDisplayWidthAndSurviveOtherLayoutChanges) {
+    OpenTable();
+    TColumn* name = Grid->Columns().Items(1);
+    const int charWidth = QFontMetrics(View()->font()).averageCharWidth();
+    EXPECT_GE(name->Width(), 20 * charWidth);
+    name->SetWidth(123);
+    EXPECT_EQ(Header()->sectionSize(1), 123);
+    Table->FieldByName("CITY")->SetVisible(false);
+    EXPECT_EQ(Grid->Columns().Items(1)->Width(), 123);
+    Table->FieldByName("NAME")->SetDisplayWidth(3);
+    EXPECT_LT(Grid->Columns().Items(1)->Width(), 123);
+    EXPECT_EQ(Header()->sectionSize(1), Grid->Columns().Items(1)->Width());
+}
+
+TEST_F(DBGridTest, TitleTextAndColourPerColumn) {
+    OpenTable();
+    TColumn* name = Grid->Columns().Items(1);
+    EXPECT_EQ(Model()->headerData(1, Qt::Horizontal).toString(), "NAME");
+    EXPECT_EQ(name->Title()->Font().Color(), vcl::clWindowText);
+    name->Title()->Font().SetColor(vcl::clRed);
+    EXPECT_EQ(Model()->headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(255, 0, 0));
+    EXPECT_NE(Model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(255, 0, 0));
+}
+
+TEST_F(DBGridTest, TitleClickThenDoubleClickFireInTheLibrarysOrder) {
+    OpenTable();
+    RecordEvents();
+    QTest::mouseClick(Header()->viewport(), Qt::LeftButton, {}, TitleCentre(1));
+    EXPECT_EQ(Events, (std::vector<std::string>{"MouseUp", "Title NAME"}));
+    Events.clear();
+    DoubleClick(Header()->viewport(), TitleCentre(2));
+    EXPECT_EQ(Events, (std::vector<std::string>{"MouseUp", "Title NOTE", "DblClick", "MouseUp",
+                                                "Title NOTE"}));
+}
+
+TEST_F(DBGridTest, ResizeAppliesWidthBeforeMouseUpInSizingState) {
+    OpenTable();
+    RecordEvents();
+    const int before = Grid->Columns().Items(0)->Width();
+    int widthSeen = 0;
+    Grid->OnMouseUp = [&](rtl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) {
+        Events.push_back(Grid->State() == vcl::gsColSizing ? "MouseUp(sizing)" : "MouseUp");
+        widthSeen = Grid->Columns().Items(0)->Width();
+    };
+    const QPoint border = TitleRightBorder(0);
+    QTest::mousePress(Header()->viewport(), Qt::LeftButton, {}, border);
+    QTest::mouseMove(Header()->viewport(), border + QPoint(30, 0));
+    QTest::mouseRelease(Header()->viewport(), Qt::LeftButton, {}, border + QPoint(30, 0));
+    EXPECT_EQ(Events, (std::vector<std::string>{"MouseUp(sizing)"}));
+    EXPECT_EQ(widthSeen, before + 30);
+    EXPECT_EQ(Grid->State(), vcl::gsNormal);
+
+    // dragged to a width of 1 pixel or less: not applied, yet a resize all the same
+    Events.clear();
+    const QPoint wide = TitleRightBorder(0);
+    const QPoint left = wide - QPoint(before + 29, 0);  // a width of 1 pixel
+    QTest::mousePress(Header()->viewport(), Qt::LeftButton, {}, wide);
+    QTest::mouseMove(Header()->viewport(), left);
+    QTest::mouseRelease(Header()->viewport(), Qt::LeftButton, {}, left);
+    EXPECT_EQ(Events, (std::vector<std::string>{"MouseUp(sizing)"}));
+    EXPECT_EQ(Grid->Columns().Items(0)->Width(), before + 30);
+    EXPECT_EQ(Header()->sectionSize(0), before + 30);
+}
+
+TEST_F(DBGridTest, DoubleClickOnBorderEndsResizeThenClicksTitle) {
+    OpenTable();
+    RecordEvents();
+    DoubleClick(Header()->viewport(), TitleRightBorder(1));
+    EXPECT_EQ(Events,
+              (std::vector<std::string>{"MouseUp(sizing)", "DblClick", "MouseUp", "Title NAME"}));
+}
+
+TEST_F(DBGridTest, DragMovesColumnAndFieldThenMouseUpThenTitleClick) {
+    OpenTable();
+    RecordEvents();
+    const QPoint from = TitleCentre(0);
+    const QPoint to = TitleCentre(2) + QPoint(Header()->sectionSize(2) / 4, 0);
+    QTest::mousePress(Header()->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(Header()->viewport(), from + QPoint(10, 0));
+    QTest::mouseMove(Header()->viewport(), to);
+    QTest::mouseRelease(Header()->viewport(), Qt::LeftButton, {}, to);
+    ASSERT_EQ(Events.size(), 3u);
+    EXPECT_EQ(Events[0], "Moved 0->2");
+    EXPECT_EQ(Events[1], "MouseUp");
+    EXPECT_EQ(Events[2], "Title ID");  // the moved column now lies under the pointer
+    EXPECT_EQ(ColumnNames(), (std::vector<std::string>{"NAME", "NOTE", "ID", "CITY"}));
+    EXPECT_EQ(FieldOrder(), (std::vector<std::string>{"NAME", "NOTE", "ID", "CITY"}));
+}
+
+TEST_F(DBGridTest, CellClickAndDoubleClickFireMouseUpAndDblClickOnly) {
+    OpenTable();
+    RecordEvents();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
+    EXPECT_EQ(Events, (std::vector<std::string>{"MouseUp"}));
+    Events.clear();
+    DoubleClick(View()->viewport(), CellCentre(2, 1));
+    EXPECT_EQ(Events, (std::vector<std::string>{"MouseUp", "DblClick", "MouseUp"}));
+}
+
+TEST_F(DBGridTest, CurrentRecordAndCurrentRowFollowEachOther) {
+    OpenTable();
+    int colEnters = 0;
+    Grid->OnColEnter = [&](rtl::TObject*) { ++colEnters; };
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(2, 1));
+    EXPECT_EQ(Table->RecNo(), 2);
+    EXPECT_EQ(Text("NAME"), "Cyril");
+    EXPECT_EQ(Grid->SelectedIndex(), 1);
+    EXPECT_EQ(Grid->SelectedField(), Table->FieldByName("NAME"));
+    EXPECT_EQ(colEnters, 1);
+    Table->First();
+    EXPECT_EQ(View()->currentIndex().row(), 0);
+    EXPECT_EQ(View()->currentIndex().column(), 1);
+}
+
+TEST_F(DBGridTest, EditedCellIsPostedByMovingToAnotherRow) {
+    OpenTable();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
+    QTest::keyClick(View(), Qt::Key_F2);
+    auto* editor = View()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, "by");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the view takes the editor's text when its events run
+    EXPECT_EQ(Table->State(), db::dsEdit);
+    EXPECT_EQ(Model()->data(Model()->index(1, 1)).toString(), "Bobby");
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
+    EXPECT_EQ(Table->State(), db::dsBrowse);
+    EXPECT_EQ(Table->RecNo(), 0);
+    Transaction->Commit();
+    EXPECT_EQ(Db.Scalar("SELECT NAME FROM PEOPLE WHERE ID = 2"), "Bobby");
+}
+
+TEST_F(DBGridTest, EscCancelsTheEditAndInsertKeyInserts) {
+    OpenTable();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
+    Model()->setData(Model()->index(0, 1), "Anna", Qt::EditRole);
+    ASSERT_EQ(Table->State(), db::dsEdit);
+    QTest::keyClick(View(), Qt::Key_Escape);
+    EXPECT_EQ(Table->State(), db::dsBrowse);
+    EXPECT_EQ(Model()->data(Model()->index(0, 1)).toString(), "Ann");
+
+    QTest::keyClick(View(), Qt::Key_Insert);
+    EXPECT_EQ(Table->State(), db::dsInsert);
+    EXPECT_EQ(Model()->rowCount(), 4);
+    QTest::keyClick(View(), Qt::Key_Escape);
+    EXPECT_EQ(Table->State(), db::dsBrowse);
+    EXPECT_EQ(Model()->rowCount(), 3);
+}
+
+TEST_F(DBGridTest, CtrlDeleteAsksFirst) {
+    OpenTable();
+    Dialogs.Answer(vcl::TDialogRecorder::Cancel());
+    QTest::keyClick(View(), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(Dialogs.Shown().size(), 1u);
+    EXPECT_EQ(Dialogs.Shown()[0].Text, "Delete record?");
+    EXPECT_EQ(Model()->rowCount(), 3);
+    Dialogs.Answer(vcl::TDialogRecorder::Accept());
+    QTest::keyClick(View(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Model()->rowCount(), 2);
+    EXPECT_EQ(Text("NAME"), "Bob");
+}
+
+TEST_F(DBGridTest, ReadOnlyTableCannotBeEditedFromTheGrid) {
+    OpenTable("PEOPLE", true);
+    EXPECT_FALSE(Model()->flags(Model()->index(0, 1)) & Qt::ItemIsEditable);
+    QTest::keyClick(View(), Qt::Key_Insert);
+    QTest::keyClick(View(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Table->State(), db::dsBrowse);
+    EXPECT_EQ(Model()->rowCount(), 3);
+    EXPECT_TRUE(Dialogs.Shown().empty());
+}
+
+const char* const BigTableSql =
+    "CREATE TABLE BIG (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(10));\n"
+    "SET TERM ^ ;\n"
+    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
+    "  WHILE (I < 20000) DO BEGIN INSERT INTO BIG VALUES (:I, 'row'); I = I + 1; END\n"
+    "END^\n"
+    "SET TERM ; ^\n";
+
+class DBGridBigTableTest : public DBGridTest {
+protected:
+    DBGridBigTableTest() : DBGridTest(BigTableSql) {}
+};
+
+TEST_F(DBGridBigTableTest, RowsAreFetchedAsTheViewScrolls) {
+    OpenTable("BIG");
+    QApplication::processEvents();
+    const int first = Model()->rowCount();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 1000);
+    EXPECT_FALSE(Table->AllFetched());
+    QScrollBar* bar = View()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_GT(Model()->rowCount(), first);
+    EXPECT_LT(Model()->rowCount(), 20000);
+    Table->Last();
+    EXPECT_EQ(Model()->rowCount(), 20000);
+    EXPECT_EQ(View()->currentIndex().row(), 19999);
+}
+
+}  // namespace
+}  // namespace dbctrls_test
