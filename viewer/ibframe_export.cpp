@@ -18,9 +18,11 @@ void WriteLine(rtl::TFileStream& file, const std::string& fileName, std::string&
         line += valueOf(fields[i]);
     }
     line += "\r\n";
-    const long size = static_cast<long>(line.size());
-    if (file.Write(line.data(), size) != size)
+    try {
+        file.Write(line.data(), static_cast<long>(line.size()));
+    } catch (const rtl::EWriteError&) {
         throw rtl::EWriteError(rtl::Format("Cannot write to file %s; the disk may be full", fileName));
+    }
 }
 
 }  // namespace
