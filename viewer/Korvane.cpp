@@ -1,4 +1,6 @@
 // The program's start: the main window and the message loop.
+#include <QApplication>
+
 #include <string>
 #include <vector>
 
@@ -10,9 +12,12 @@
 int main(int argc, char** argv) {
     rtl::InitFormatSettingsFromLocale();
     SetCommandLine(std::vector<std::string>(argv, argv + argc));
-    vcl::Application->Initialize(argc, argv);  // Qt's application object, the login dialog
+    QApplication qtApplication(argc, argv);
+    vcl::Application->Initialize();
     vcl::Application->SetTitle("Korvane");
     vcl::Application->CreateForm(KorvaneForm);
     vcl::Application->Run();
+    // The windows go while Qt's application object still lives.
+    vcl::Application->DestroyComponents();
     return 0;
 }

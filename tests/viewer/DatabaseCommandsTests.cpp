@@ -1,6 +1,7 @@
 // The database commands of the table list's menu: "Open database..",
 // "New database..." with a real second process, and "About...".
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
@@ -94,7 +95,7 @@ TEST_F(MainWindowTest, OpenDatabaseCommitsWhatThePagesPostedAndClosesTheirTables
     editing.FieldByName("ID")->SetAsString("7");
 
     dialogs.Answer(TDialogRecorder::ChooseFile(second.Path()));
-    form.Opentable1->Click();
+    form.Opentable1->Action()->trigger();
 
     EXPECT_TRUE(ErrorBoxes().empty());
     EXPECT_FALSE(posted.Active());
@@ -124,7 +125,7 @@ TEST_F(MainWindowTest, OpenDatabaseOnTheOpenFileReadsTheListAnew) {
 
     // The read-only box does not change the running program's mode.
     dialogs.Answer(TDialogRecorder::ChooseFile(database.Path(), true));
-    form.Opentable1->Click();
+    form.Opentable1->Action()->trigger();
 
     EXPECT_TRUE(form.IBDatabase->Connected());
     EXPECT_FALSE(table.Active());
@@ -140,7 +141,7 @@ TEST_F(MainWindowTest, OpenDatabaseThatFailsLeavesTheNameAndAnEmptyWindow) {
     auto& form = Start({RelativeArgument(database.Path())});
 
     dialogs.Answer(TDialogRecorder::ChooseFile(junk));
-    form.Opentable1->Click();
+    form.Opentable1->Action()->trigger();
 
     EXPECT_EQ(ErrorBoxes().size(), 1u);
     EXPECT_FALSE(form.IBDatabase->Connected());
@@ -161,7 +162,7 @@ TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
 
     for (auto* item : {form.Opentable1, form.Newtable1}) {
         dialogs.Answer(TDialogRecorder::Cancel());
-        item->Click();
+        item->Action()->trigger();
     }
 
     EXPECT_EQ(dialogs.Pending(), 0);
@@ -201,12 +202,12 @@ TEST_F(MainWindowTest, NewDatabaseHandsTheFileOverWholeAndRelative) {
     auto& form = Start({});
     RecordedStarts starts;
     dialogs.Answer(TDialogRecorder::ChooseFile(withBlanks, true));
-    form.Newtable1->Click();
+    form.Newtable1->Action()->trigger();
     dialogs.Answer(TDialogRecorder::ChooseFile(withBlanks, false));
-    form.Newtable1->Click();
+    form.Newtable1->Action()->trigger();
     QDir::setCurrent(QString::fromStdString(dir.string()));
     dialogs.Answer(TDialogRecorder::ChooseFile(withDash, false));
-    form.Newtable1->Click();
+    form.Newtable1->Action()->trigger();
     QDir::setCurrent(oldCurrent);
 
     ASSERT_EQ(starts.Starts().size(), 3u);
@@ -227,12 +228,14 @@ TEST_F(MainWindowTest, SecondProcessOpensTheChosenFileReadOnly) {
     auto& form = Start({});
     RecordedStarts starts;
     dialogs.Answer(TDialogRecorder::ChooseFile(other->Path(), true));
-    form.Newtable1->Click();
+    form.Newtable1->Action()->trigger();
     ASSERT_EQ(starts.Starts().size(), 1u);
 
     QProcess probe;
     probe.start(KORVANE_PROBE, ToQStringList(starts.Starts()[0].arguments));
     ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
     const auto name = UpperAscii(starts.Starts()[0].arguments[0]);
     EXPECT_EQ(ProbeLines(probe), (std::vector<std::string>{"caption=Korvane [" + name + "]",
                                                            "readonly=1", "table=SECOND_ONE",
@@ -273,7 +276,7 @@ TEST_F(MainWindowTest, AboutShowsThreeLinesInAnInformationBox) {
         icon = box.icon();
         return static_cast<int>(QMessageBox::Ok);
     });
-    form.About1->Click();
+    form.About1->Action()->trigger();
 
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     const auto& shown = dialogs.Shown()[0];

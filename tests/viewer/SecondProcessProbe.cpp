@@ -2,6 +2,8 @@
 // its own command line as the program does, reports what the window shows,
 // and ends instead of running the message loop. With KORVANE_PROBE_HOLD set
 // it keeps the window, and so its database, until its input closes.
+#include <QApplication>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -14,7 +16,8 @@
 
 int main(int argc, char** argv) {
     SetCommandLine(std::vector<std::string>(argv, argv + argc));
-    vcl::Application->Initialize(argc, argv);
+    QApplication qtApplication(argc, argv);
+    vcl::Application->Initialize();
     vcl::Application->SetTitle("Korvane");
     vcl::TDialogRecorder dialogs;
     vcl::Application->CreateForm(KorvaneForm);
@@ -31,5 +34,6 @@ int main(int argc, char** argv) {
         std::string line;
         std::getline(std::cin, line);
     }
+    vcl::Application->DestroyComponents();
     return 0;
 }
