@@ -4,10 +4,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
 #include "tests/vcl/DBControlsFixture.h"
 
@@ -271,6 +273,25 @@ TEST_F(DBGridTest, EscCancelsTheEditAndInsertKeyInserts) {
     QTest::keyClick(View(), Qt::Key_Escape);
     EXPECT_EQ(Table->State(), db::dsBrowse);
     EXPECT_EQ(Model()->rowCount(), 3);
+}
+
+TEST_F(DBGridTest, EscInTheCellEditorCancelsAndStillReachesTheWindow) {
+    auto* form = new vcl::TForm(&Owner);
+    form->SetKeyPreview(true);
+    std::vector<uint16_t> keys;
+    form->OnKeyDown = [&](rtl::TObject*, uint16_t& key, vcl::TShiftState) { keys.push_back(key); };
+    Grid->SetParent(form);
+    form->Show();
+    OpenTable();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
+    Model()->setData(Model()->index(0, 1), "Anna", Qt::EditRole);
+    QTest::keyClick(View(), Qt::Key_F2);
+    auto* editor = View()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(Table->State(), db::dsBrowse);
+    EXPECT_EQ(Text("NAME"), "Ann");
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), vcl::VK_ESCAPE), 1);
 }
 
 TEST_F(DBGridTest, CtrlDeleteAsksFirst) {
