@@ -8,7 +8,7 @@
 namespace {
 
 // One line of the file: the values joined by the separator, then CR LF,
-// written at once. `line` is reused so that long exports allocate nothing per row.
+// written at once. `line` is reused, so a long export does not allocate a line per row.
 template <typename ValueOf>
 void WriteLine(rtl::TFileStream& file, const std::string& fileName, std::string& line,
                const std::vector<db::TField*>& fields, char separator, ValueOf valueOf) {
