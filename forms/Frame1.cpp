@@ -159,4 +159,10 @@ TFrame1Resource::TFrame1Resource(rtl::TComponent* AOwner, ibx::TIBDatabase* data
     Fillfieldinrecords1->OnClick = [this](rtl::TObject* s) { Fillfieldinrecords1Click(s); };
 }
 
+TFrame1Resource::~TFrame1Resource() {
+    Table->AfterOpen = nullptr;
+    Table->AfterClose = nullptr;
+    Table->OnNewRecord = nullptr;
+}
+
 }  // namespace forms

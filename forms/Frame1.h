@@ -22,6 +22,9 @@ public:
     // Builds the components, owned by the page, and binds `database` to the
     // page's table and transaction. The page carries the name "Frame1".
     TFrame1Resource(rtl::TComponent* AOwner, ibx::TIBDatabase* database);
+    // Unbinds the table's events: freeing the page's transaction closes the
+    // table, and the handlers must not run on a page that is going away.
+    ~TFrame1Resource() override;
 
     // Components, in the order of the resource.
     vcl::TPanel* Panel1 = nullptr;

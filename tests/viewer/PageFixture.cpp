@@ -1,5 +1,7 @@
 #include "tests/viewer/PageFixture.h"
 
+#include <QAction>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -51,24 +53,27 @@ void PageTest::TearDown() {
 
 void PageTest::SelectTable(const std::string& name) {
     vcl::TListBox& list = *KorvaneForm->TableListBox;
-    const int index = list.Items().IndexOf(name);
-    ASSERT_GE(index, 0) << name;
-    list.SetItemIndex(index);
+    for (int i = 0; i < list.Items().Count(); ++i) {
+        if (list.Items().Strings(i) == name) return list.SetItemIndex(i);
+    }
+    FAIL() << "no table " << name;
 }
 
 void PageTest::OpenTable(const std::string& name) {
     SelectTable(name);
-    KorvaneForm->Opentable2->Click();
+    Choose(*KorvaneForm->Opentable2);
 }
 
 void PageTest::OpenNewTable(const std::string& name) {
     SelectTable(name);
-    KorvaneForm->Opennewtable1->Click();
+    Choose(*KorvaneForm->Opennewtable1);
 }
 
 void PageTest::DoubleClickTable(const std::string& name) {
     SelectTable(name);
-    vcl::CallHandler(KorvaneForm->TableListBox->OnDblClick, KorvaneForm->TableListBox);
+    auto* list = static_cast<QListWidget*>(KorvaneForm->TableListBox->Widget());
+    const QRect item = list->visualItemRect(list->currentItem());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
 }
 
 TFrame1* PageTest::PageOf(int tab) const {
@@ -123,6 +128,8 @@ void PageTest::ClickNavigator(TFrame1& page, vcl::TNavigateBtn button) {
     ASSERT_NE(widget, nullptr) << names[button];
     QTest::mouseClick(widget, Qt::LeftButton);
 }
+
+void PageTest::Choose(vcl::TMenuItem& item) { item.Action()->trigger(); }
 
 void PageTest::PostValue(TFrame1& page, const std::string& field, const std::string& value) {
     page.Table->Edit();

@@ -32,6 +32,8 @@ protected:
     static std::string IndexList(TFrame1& page);         // "|" between, "*" marks the chosen one
 
     void ClickNavigator(TFrame1& page, vcl::TNavigateBtn button);
+    // A menu item chosen as the user chooses it: errors go to the error box.
+    static void Choose(vcl::TMenuItem& item);
     // Edits the current record's field through the table and posts it.
     static void PostValue(TFrame1& page, const std::string& field, const std::string& value);
 

@@ -15,7 +15,7 @@ TEST_F(PageRefresh, CloseTableCommitsWhatTheOpenStarted) {
     TFrame1& page = *FrontPage();
     PostValue(page, "NAME", "Abbot");
     EXPECT_EQ(CommittedName(*FDatabase, 1), "Adams");
-    page.Newtable1->Click();
+    Choose(*page.Newtable1);
     EXPECT_EQ(CommittedName(*FDatabase, 1), "Abbot");
 }
 
@@ -44,7 +44,7 @@ TEST_F(PageRefresh, RefreshCommitsAndLaterPostsWaitForTheConnectionToClose) {
 
     // After a refresh the table no longer started the transaction: closes keep it running.
     PostValue(page, "NAME", "Aaron");
-    page.Newtable1->Click();
+    Choose(*page.Newtable1);
     EXPECT_EQ(CommittedName(*FDatabase, 1), "Abbot");
     EXPECT_TRUE(page.IBTransaction1->Active());
     KorvaneForm->IBDatabase->Close();

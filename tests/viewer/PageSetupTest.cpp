@@ -91,7 +91,8 @@ TEST_F(PageSetup, AFieldsItemLooksUpItsNameWithoutTheAmpersand) {
     OpenTable("MARKS");
     TFrame1& page = *FrontPage();
     page.PopupMenu1->InsertHotkeys();  // what showing the menu does to the captions
-    ChooseFieldsItem(page, "A&B");
+    ASSERT_EQ(page.FieldsSubMenu->Count(), 2);
+    Choose(*page.FieldsSubMenu->Items(0));  // the item of "A&B"
     EXPECT_TRUE(page.Table->FieldByName("A&B")->Visible());
     EXPECT_FALSE(page.Table->FieldByName("AB")->Visible());
 }
@@ -156,7 +157,7 @@ TEST_F(PageSetup, MemoOnOffShowsTheMemoBelowItsSplitterAndLoadsTheText) {
     page.DBGrid->SetSelectedIndex(5);
     EXPECT_EQ(page.DBMemo1->Text(), "(NOTES)");  // hidden: nothing is loaded
 
-    page.Memoonoff1->Click();
+    Choose(*page.Memoonoff1);
     EXPECT_TRUE(page.DBMemo1->Visible());
     EXPECT_TRUE(page.Splitter2->Visible());
     EXPECT_TRUE(page.DBMemo1->AutoDisplay());
@@ -166,7 +167,7 @@ TEST_F(PageSetup, MemoOnOffShowsTheMemoBelowItsSplitterAndLoadsTheText) {
     page.Table->Next();
     EXPECT_EQ(page.DBMemo1->Text(), "second note");
 
-    page.Memoonoff1->Click();
+    Choose(*page.Memoonoff1);
     EXPECT_FALSE(page.DBMemo1->Visible());
     EXPECT_FALSE(page.Splitter2->Visible());
     EXPECT_FALSE(page.DBMemo1->AutoDisplay());

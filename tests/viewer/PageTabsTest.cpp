@@ -7,8 +7,8 @@ using PageTabs = PageTest;
 
 TEST_F(PageTabs, WithoutASelectedTableNothingOpens) {
     KorvaneForm->TableListBox->SetItemIndex(-1);
-    KorvaneForm->Opentable2->Click();
-    KorvaneForm->Opennewtable1->Click();
+    Choose(*KorvaneForm->Opentable2);
+    Choose(*KorvaneForm->Opennewtable1);
     KorvaneForm->TableListBoxDblClick(KorvaneForm->TableListBox);
     EXPECT_EQ(Pages().PageCount(), 0);
     EXPECT_FALSE(Pages().Visible());
@@ -89,14 +89,14 @@ TEST_F(PageTabs, ClosingATabBringsItsRightNeighbourOrTheFirstForward) {
 
     Pages().SetActivePage(Pages().Pages(1));
     TFrame1* orders = FrontPage();
-    orders->Newtable1->Click();
+    Choose(*orders->Newtable1);
     EXPECT_EQ(Captions(), "CUSTOMER|*MARKS|EMPTY_ONE");
     EXPECT_FALSE(orders->Table->Active());
     EXPECT_EQ(orders->Parent(), nullptr);
     EXPECT_EQ(orders->Owner(), KorvaneForm);  // the page lives on
 
     Pages().SetActivePage(Pages().Pages(2));
-    FrontPage()->Newtable1->Click();
+    Choose(*FrontPage()->Newtable1);
     EXPECT_EQ(Captions(), "*CUSTOMER|MARKS");
     EXPECT_TRUE(Pages().Visible());
 }
@@ -104,7 +104,7 @@ TEST_F(PageTabs, ClosingATabBringsItsRightNeighbourOrTheFirstForward) {
 TEST_F(PageTabs, ClosingTheOnlyTabHidesTheTabsUntilTheNextOpen) {
     OpenTable("CUSTOMER");
     TFrame1* first = FrontPage();
-    first->Newtable1->Click();
+    Choose(*first->Newtable1);
     EXPECT_EQ(Pages().PageCount(), 0);
     EXPECT_FALSE(Pages().Visible());
     EXPECT_TRUE(FDialogs->Shown().empty());
