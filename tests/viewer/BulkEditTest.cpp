@@ -176,6 +176,14 @@ TEST_F(BulkEditTest, FillDisablesGridAndMemoWhileItRuns) {
     EXPECT_TRUE(Page().DBMemo1->Enabled());
 }
 
+TEST_F(BulkEditTest, CountFieldWritesIntoTheColumnChosenDuringTheRun) {
+    Open();
+    QMetaObject::invokeMethod(qApp, [this] { SelectColumn("N"); }, Qt::QueuedConnection);
+    Count("%d", "7", "1", "2");
+    EXPECT_EQ(Values("S"), (Texts{"7", "old", "old", "old", "old"}));
+    EXPECT_EQ(Values("N"), (Texts{"0", "8", "0", "0", "0"}));
+}
+
 TEST_F(BulkEditTest, CancelInAnyBoxEndsTheCommand) {
     Open();
     struct CommandCase {
