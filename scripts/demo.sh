@@ -9,13 +9,7 @@ bash scripts/build.sh
 database=build/demo/demo.fdb
 if [ ! -f "$database" ]; then
   mkdir -p build/demo
-  mkdb=$(find build -name korvane_mkdb -type f -perm -u+x | head -n 1)
-  if [ -n "$mkdb" ]; then
-    "$mkdb" "$database" examples/demo.sql
-  else
-    { printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET WIN1250;\n" "$PWD/$database"
-      cat examples/demo.sql; } | isql-fb -q
-  fi
+  build/examples/korvane_mkdb "$database" examples/demo.sql
 fi
 
 # The embedded engine does not check the password; without one Korvane asks for a login.

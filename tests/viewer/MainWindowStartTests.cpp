@@ -8,6 +8,7 @@
 
 #include "platform/ibx/DatabaseFile.h"
 #include "tests/viewer/MainWindowFixture.h"
+#include "viewer/ibframe.h"
 
 namespace korvanetest {
 namespace {
@@ -215,6 +216,25 @@ TEST_F(MainWindowTest, CancelledLoginIsAFailedConnect) {
     EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{"Operation cancelled at user's request"}));
     EXPECT_FALSE(form.IBDatabase->Connected());
     EXPECT_FALSE(form.FReadOnly);
+}
+
+// Freeing the window ends the pages' transactions with a commit.
+TEST_F(MainWindowTest, ClosingTheWindowCommitsWhatThePagesPosted) {
+    testsupport::TempDatabase database(kListedSchema);
+    auto& form = Start({RelativeArgument(database.Path())});
+    form.TableListBox->SetItemIndex(0);
+    form.Opentable2->Action()->trigger();
+    ASSERT_EQ(form.PageControl1->PageCount(), 1);
+    auto* page = dynamic_cast<TFrame1*>(form.PageControl1->Pages(0)->Controls(0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Table->Active());
+    page->Table->Edit();
+    page->Table->FieldByName("NOTE")->SetAsString("kept");
+    page->Table->Post();
+
+    Close();
+    EXPECT_EQ(database.Scalar("SELECT NOTE FROM ALPHA WHERE ID = 1"), "kept");
+    EXPECT_TRUE(ErrorBoxes().empty());
 }
 
 class EscapeKeyTest : public MainWindowTest {
