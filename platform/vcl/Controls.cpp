@@ -68,13 +68,13 @@ void TControl::SetParent(TWinControl* parent) {
         FParent = parent;
         parent->FControls.push_back(this);
         parent->InsertControlWidget(this);
-        parent->Realign();
+        parent->Realign(this);
     }
 }
 
 void TControl::SetAlign(TAlign align) {
     FAlign = align;
-    if (FParent) FParent->Realign();
+    if (FParent) FParent->Realign(this);
 }
 
 int TControl::Left() const { return FWidget->x(); }
@@ -88,13 +88,14 @@ void TControl::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     FWidget->setGeometry(left, top, std::max(0, width), std::max(0, height));
-    if (FParent && FAlign != alNone) FParent->Realign();
+    if (FParent && FAlign != alNone) FParent->Realign(this);
+    if (auto* container = dynamic_cast<TWinControl*>(this)) container->Realign();
 }
 
 void TControl::SetVisible(bool visible) {
     FVisible = visible;
     if (FParent || FIsWindow) FWidget->setVisible(visible);
-    if (FParent) FParent->Realign();
+    if (FParent) FParent->Realign(this);
 }
 
 bool TControl::Enabled() const { return !FWidget->testAttribute(Qt::WA_ForceDisabled); }
@@ -151,47 +152,63 @@ void TWinControl::RemoveControlWidget(TControl* control) {
     control->Widget()->setParent(nullptr);
 }
 
-void TWinControl::Realign() {
+namespace {
+
+// Whether a stands further out than b among the controls of one alignment.
+bool StandsBefore(const TControl* a, const TControl* b, TAlign align) {
+    switch (align) {
+        case alTop: return a->Top() < b->Top();
+        case alBottom: return a->Top() + a->Height() >= b->Top() + b->Height();
+        case alLeft: return a->Left() < b->Left();
+        case alRight: return a->Left() + a->Width() >= b->Left() + b->Width();
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// The visible controls of one alignment, from the edge inward.
+std::vector<TControl*> TWinControl::AlignedInOrder(TAlign align, TControl* changed) const {
+    std::vector<TControl*> list;
+    if (changed && changed->Align() == align && changed->Visible()) list.push_back(changed);
+    for (TControl* c : FControls) {
+        if (c == changed || c->Align() != align || !c->Visible()) continue;
+        auto at = list.begin();
+        while (at != list.end() && !StandsBefore(c, *at, align)) ++at;
+        list.insert(at, c);
+    }
+    return list;
+}
+
+void TWinControl::Realign(TControl* changed) {
     if (FAligning) return;
     FAligning = true;
     QRect client = ClientRect();
     int left = client.x(), top = client.y();
     int right = left + client.width(), bottom = top + client.height();
 
-    auto aligned = [this](TAlign align) {
-        std::vector<TControl*> list;
-        for (TControl* c : FControls)
-            if (c->Align() == align && c->Visible()) list.push_back(c);
-        return list;
-    };
-    auto byPosition = [](std::vector<TControl*> list, auto key) {
-        std::stable_sort(list.begin(), list.end(),
-                         [&](TControl* a, TControl* b) { return key(a) < key(b); });
-        return list;
-    };
+    // A hidden widget hears of its new size only when shown: containers are laid out at once.
     auto place = [](TControl* c, int x, int y, int w, int h) {
         c->Widget()->setGeometry(x, y, std::max(0, w), std::max(0, h));
+        if (auto* container = dynamic_cast<TWinControl*>(c)) container->Realign();
     };
-
-    for (TControl* c : byPosition(aligned(alTop), [](TControl* c) { return c->Top(); })) {
+    for (TControl* c : AlignedInOrder(alTop, changed)) {
         place(c, left, top, right - left, c->Height());
         top += c->Height();
     }
-    for (TControl* c :
-         byPosition(aligned(alBottom), [](TControl* c) { return -(c->Top() + c->Height()); })) {
+    for (TControl* c : AlignedInOrder(alBottom, changed)) {
         place(c, left, bottom - c->Height(), right - left, c->Height());
         bottom -= c->Height();
     }
-    for (TControl* c : byPosition(aligned(alLeft), [](TControl* c) { return c->Left(); })) {
+    for (TControl* c : AlignedInOrder(alLeft, changed)) {
         place(c, left, top, c->Width(), bottom - top);
         left += c->Width();
     }
-    for (TControl* c :
-         byPosition(aligned(alRight), [](TControl* c) { return -(c->Left() + c->Width()); })) {
+    for (TControl* c : AlignedInOrder(alRight, changed)) {
         place(c, right - c->Width(), top, c->Width(), bottom - top);
         right -= c->Width();
     }
-    for (TControl* c : aligned(alClient)) place(c, left, top, right - left, bottom - top);
+    for (TControl* c : AlignedInOrder(alClient, changed)) place(c, left, top, right - left, bottom - top);
     FAligning = false;
 }
 

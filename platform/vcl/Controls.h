@@ -90,9 +90,11 @@ private:
 
 // A control that holds other controls and lays out the visible aligned ones
 // the way the component library does: alTop, alBottom, alLeft, alRight, each
-// kind stacked from its edge inward by the controls' current positions (ties
-// in the order they joined), then alClient takes what is left. A resize of the
-// widget lays it out again.
+// kind stacked from its edge inward, then alClient takes what is left. Within
+// a kind the control that just changed (shown, aligned, moved) goes outermost
+// unless another one stands further out: above it for alTop and alLeft, as far
+// out or further for alBottom and alRight (so among equals the one that joined
+// last is outermost there). A resize of the widget lays it out again.
 class TWinControl : public TControl {
 public:
     TWinControl(TComponent* AOwner, QWidget* widget);
@@ -100,7 +102,7 @@ public:
 
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int index) const { return FControls.at(index); }
-    void Realign();
+    void Realign(TControl* changed = nullptr);
     bool Focused() const;
     void SetFocus();
     bool TabStop() const { return FTabStop; }
@@ -116,6 +118,7 @@ protected:
 
 private:
     friend class TControl;
+    std::vector<TControl*> AlignedInOrder(TAlign align, TControl* changed) const;
     std::vector<TControl*> FControls;
     bool FTabStop = true;
     int FFocusPolicy = -1;  // the widget's own Qt::FocusPolicy, kept while TabStop is off

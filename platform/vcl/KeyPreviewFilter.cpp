@@ -1,12 +1,24 @@
 #include "platform/vcl/KeyPreviewFilter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include "platform/vcl/Forms.h"
 
 namespace vcl {
+
+namespace {
+
+// A key the focused control ignores travels on to its parents, through this
+// filter again; only its first stop counts.
+bool IsFirstReceiver(QWidget* widget) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == widget->window()) return widget == focus;
+    return widget->isWindow();
+}
+
+}  // namespace
 
 KeyPreviewFilter::KeyPreviewFilter(TForm* form) : FForm(form) {
     QCoreApplication::instance()->installEventFilter(this);
@@ -24,7 +36,8 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != FForm->Widget()) return false;
+    if (widget == nullptr || widget->window() != FForm->Widget() || !IsFirstReceiver(widget))
+        return false;
 
     if (type == QEvent::KeyPress && FPreviewed) {
         bool swallowed = FSwallowed;

@@ -18,8 +18,8 @@ using TShortCut = uint16_t;
 constexpr TShortCut scShift = 0x2000;
 constexpr TShortCut scCtrl = 0x4000;
 constexpr TShortCut scAlt = 0x8000;
-// key is a virtual-key code (VK_RETURN, 'N', VK_F3) or a Qt::Key
-// (Qt::Key_N, Qt::Key_Return, Qt::Key_F3); 0 is no shortcut.
+// key is a virtual-key code (VK_RETURN, 'N', VK_F3; letters in upper case) or
+// a Qt::Key (Qt::Key_N, Qt::Key_Return, Qt::Key_F3); 0 is no shortcut.
 TShortCut ShortCut(int key, TShiftState shift);
 
 // The caption without accelerator marks: "&" is dropped, "&&" gives "&".

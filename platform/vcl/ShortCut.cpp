@@ -5,7 +5,6 @@ namespace vcl {
 
 TShortCut ShortCut(int key, TShiftState shift) {
     uint16_t vk = key >= Qt::Key_Escape ? KeyFromQt(key) : static_cast<uint16_t>(key);
-    if (vk >= 'a' && vk <= 'z') vk = static_cast<uint16_t>(vk - 'a' + 'A');
     if (vk == 0 || vk > 0xFF) return 0;
     TShortCut result = vk;
     if (shift & ssShift) result |= scShift;

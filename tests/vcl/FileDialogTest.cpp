@@ -1,0 +1,132 @@
+// The open and save dialogs: filters, the read-only box, remembered state,
+// the overwrite prompt.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/vcl/DialogRecorder.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FileFilter.h"
+
+using namespace vcl;
+
+namespace {
+
+// Whether one of a Qt name filter's patterns matches the name.
+bool Matches(const QString& nameFilter, const QString& name) {
+    QString patterns = nameFilter.section('(', -1).chopped(1);
+    for (const QString& pattern : patterns.split(' ', Qt::SkipEmptyParts))
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(name).hasMatch())
+            return true;
+    return false;
+}
+
+TEST(FileFilter, EachPairBecomesANameFilterMatchedInAnyCase) {
+    QStringList filters = QtNameFilters("Interbase (*.GDB)|*.GDB; *.DB|All files (*.*)|*.*");
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_TRUE(filters[0].startsWith("Interbase (*.GDB) ("));
+    for (const char* name : {"EMPLOYEE.GDB", "employee.gdb", "Mixed.Gdb", "x.db", "X.DB"})
+        EXPECT_TRUE(Matches(filters[0], name)) << name;
+    for (const char* name : {"employee.fdb", "gdb", "a.gdb.txt"})
+        EXPECT_FALSE(Matches(filters[0], name)) << name;
+    EXPECT_TRUE(Matches(filters[1], "anything.txt"));
+}
+
+struct OpenDialogs : ::testing::Test {
+    TDialogRecorder Recorder;
+    QTemporaryDir Dir;
+    TOpenDialog Dialog{nullptr};
+
+    QString Touch(const char* name) {
+        QString path = Dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return path;
+    }
+    void SetUp() override {
+        Dialog.SetTitle("Open table");
+        Dialog.SetFilter("Interbase (*.GDB)|*.GDB; *.DB|All files (*.*)|*.*");
+        Dialog.SetOptions(ofPathMustExist | ofFileMustExist);
+    }
+};
+
+TEST_F(OpenDialogs, TheReadOnlyBoxStateIsReportedAndStartsTheNextShowing) {
+    std::string first = Touch("first.gdb").toStdString();
+    Recorder.Answer([&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.windowTitle(), "Open table");
+        EXPECT_EQ(files.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_TRUE(files.testOption(QFileDialog::DontUseNativeDialog));
+        auto* box = files.findChild<QCheckBox*>("ReadOnlyBox");
+        EXPECT_NE(box, nullptr);
+        EXPECT_FALSE(box && box->isChecked());
+        return TDialogRecorder::ChooseFile(first, true)(dialog);
+    });
+    ASSERT_TRUE(Dialog.Execute());
+    EXPECT_EQ(Dialog.FileName(), first);
+    EXPECT_TRUE(Dialog.Options() & ofReadOnly);
+    EXPECT_EQ(Recorder.Shown()[0].Kind, "OpenDialog");
+
+    Recorder.Answer([&](QDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>("ReadOnlyBox")->isChecked());
+        EXPECT_EQ(static_cast<QFileDialog&>(dialog).selectedFiles().value(0).section('/', -1), "first.gdb");
+        return TDialogRecorder::ChooseFile(first, false)(dialog);
+    });
+    ASSERT_TRUE(Dialog.Execute());
+    EXPECT_FALSE(Dialog.Options() & ofReadOnly);
+    EXPECT_EQ(Dialog.Options() & (ofPathMustExist | ofFileMustExist), ofPathMustExist | ofFileMustExist);
+}
+
+TEST_F(OpenDialogs, ACancelledDialogChangesNothing) {
+    std::string first = Touch("first.gdb").toStdString();
+    Recorder.Answer(TDialogRecorder::ChooseFile(first, true));
+    ASSERT_TRUE(Dialog.Execute());
+    Recorder.Answer([&](QDialog& dialog) {
+        TDialogRecorder::ChooseFile(Touch("other.gdb").toStdString(), false)(dialog);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(Dialog.Execute());
+    EXPECT_EQ(Dialog.FileName(), first);
+    EXPECT_TRUE(Dialog.Options() & ofReadOnly);
+}
+
+TEST_F(OpenDialogs, HideReadOnlyShowsNoBox) {
+    Dialog.SetOptions(ofHideReadOnly);
+    Recorder.Answer([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QCheckBox*>("ReadOnlyBox"), nullptr);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(Dialog.Execute());
+    EXPECT_EQ(Recorder.Pending(), 0);
+}
+
+TEST_F(OpenDialogs, SavingOverAFileAsksAndNoShowsTheDialogAgain) {
+    TSaveDialog save(nullptr);
+    save.SetDefaultExt("txt");
+    save.SetFilter("Text files (*.txt)|*.txt|CSV text files (*.csv)|*.csv|All (*.*)|*.*");
+    save.SetOptions(ofOverwritePrompt | ofHideReadOnly | ofEnableSizing);
+    std::string existing = Touch("export.txt").toStdString();
+    Recorder.Answer(TDialogRecorder::ChooseFile(existing));
+    Recorder.Answer(TDialogRecorder::Press(QMessageBox::No));
+    Recorder.Answer(TDialogRecorder::ChooseFile(existing));
+    Recorder.Answer(TDialogRecorder::Press(QMessageBox::Yes));
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName(), existing);
+    ASSERT_EQ(Recorder.Shown().size(), 4u);
+    EXPECT_EQ(Recorder.Shown()[0].Kind, "SaveDialog");
+    EXPECT_EQ(Recorder.Shown()[1].Kind, "OverwritePrompt");
+    EXPECT_EQ(Recorder.Shown()[1].Text, existing + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(Recorder.Shown()[2].Kind, "SaveDialog");
+
+    Recorder.Answer(TDialogRecorder::ChooseFile(Dir.filePath("new").toStdString()));
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName(), Dir.filePath("new.txt").toStdString());
+    EXPECT_EQ(Recorder.Shown().size(), 5u);  // a new file asks nothing
+}
+
+}  // namespace
