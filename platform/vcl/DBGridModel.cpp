@@ -60,11 +60,12 @@ bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int r
     db::TField* field = FGrid->Columns().Items(index.column())->Field();
     if (!field) return false;
     const std::string text = FromQString(value.toString());
+    db::TDataSet* ds = field->DataSet();
+    // An editor left open while the data set moved away speaks of another record.
+    if (ds->RecNo() != index.row()) return false;
+    if (field->AsString() == text && ds->State() == db::dsBrowse) return false;  // nothing typed
     bool written = false;
     Guard([&] {
-        db::TDataSet* ds = field->DataSet();
-        if (ds->RecNo() != index.row()) ds->SetRecNo(index.row());
-        if (field->AsString() == text && ds->State() == db::dsBrowse) return;  // nothing typed
         field->SetAsString(text);
         written = true;
     });
@@ -117,11 +118,11 @@ void DBGridModel::TitlesChanged() {
 }
 
 // Brings the view's row count to the data set's and repaints every row: rows
-// come with fetches, inserts and deletes, and a re-read changes them all.
+// come with fetches, inserts and deletes, and a re-read changes them all. A
+// repaint, not a data change, so an open cell editor keeps what was typed.
 void DBGridModel::RowsChanged() {
     SyncRowCount();
-    if (FRowCount > 0 && columnCount() > 0)
-        emit dataChanged(index(0, 0), index(FRowCount - 1, columnCount() - 1));
+    FGrid->RepaintCells();
 }
 
 void DBGridModel::SyncRowCount() {

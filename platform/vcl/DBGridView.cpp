@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -31,9 +32,15 @@ void FireMouseUp(TDBGrid* grid, QWidget* source, QMouseEvent* e) {
 DBGridDelegate::DBGridDelegate(TDBGrid* grid, QObject* parent)
     : QStyledItemDelegate(parent), FGrid(grid) {}
 
+// Typing puts the record into edit mode at once, as the component library's
+// grid does, so that a move of the data set posts it; the text itself goes
+// into the field when the editor is committed.
 QWidget* DBGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const {
     FEditor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(FEditor.data()))
+        QObject::connect(line, &QLineEdit::textEdited, line,
+                         [grid = FGrid] { Guard([&] { grid->EditRecord(); }); });
     return FEditor;
 }
 

@@ -173,6 +173,8 @@ void TDBGrid::ColumnWidthChanged(TColumn* column) {
 
 void TDBGrid::TitlesChanged() { FModel->TitlesChanged(); }
 
+void TDBGrid::RepaintCells() { FView->viewport()->update(); }
+
 // A default column moves its field to the place of the field shown at the
 // target; the data set's layout change then puts the columns in field order.
 void TDBGrid::MoveColumn(int from, int to, bool byUser) {
@@ -211,6 +213,11 @@ void TDBGrid::CurrentCellChanged(int row, int column) {
         CallHandler(OnColEnter, this);
     }
     SyncCurrentFromDataSet();  // also when a refused post kept the record
+}
+
+void TDBGrid::EditRecord() {
+    db::TDataSet* ds = FModel->DataSet();
+    if (ds && ds->Active() && ds->State() == db::dsBrowse) ds->Edit();
 }
 
 void TDBGrid::InsertRecord() {

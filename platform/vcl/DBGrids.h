@@ -133,11 +133,13 @@ private:
     void MoveColumn(int from, int to, bool byUser);
     void ColumnWidthChanged(TColumn* column);
     void TitlesChanged();
+    void RepaintCells();
     void ApplyOptions();
     // The view's current cell follows the data set's current record.
     void SyncCurrentFromDataSet();
     // The user made another cell current.
     void CurrentCellChanged(int row, int column);
+    void EditRecord();
     void InsertRecord();
     void DeleteRecord();
     void CancelEdit();

@@ -258,6 +258,23 @@ TEST_F(DBGridTest, EditedCellIsPostedByMovingToAnotherRow) {
     EXPECT_EQ(Db.Scalar("SELECT NAME FROM PEOPLE WHERE ID = 2"), "Bobby");
 }
 
+TEST_F(DBGridTest, TypingEntersEditModeSoThatAMoveOfTheTablePostsIt) {
+    OpenTable();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
+    QTest::keyClick(View(), Qt::Key_F2);
+    auto* editor = View()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, "a");
+    EXPECT_EQ(Table->State(), db::dsEdit);
+    Table->Next();
+    QApplication::processEvents();
+    EXPECT_EQ(Table->RecNo(), 1);
+    EXPECT_EQ(View()->currentIndex().row(), 1);
+    EXPECT_EQ(Model()->data(Model()->index(0, 1)).toString(), "Anna");
+    EXPECT_EQ(Model()->data(Model()->index(1, 1)).toString(), "Bob");
+}
+
 TEST_F(DBGridTest, EscCancelsTheEditAndInsertKeyInserts) {
     OpenTable();
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
@@ -282,12 +299,15 @@ TEST_F(DBGridTest, EscInTheCellEditorCancelsAndStillReachesTheWindow) {
     form->OnKeyDown = [&](rtl::TObject*, uint16_t& key, vcl::TShiftState) { keys.push_back(key); };
     Grid->SetParent(form);
     form->Show();
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
     OpenTable();
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
     Model()->setData(Model()->index(0, 1), "Anna", Qt::EditRole);
     QTest::keyClick(View(), Qt::Key_F2);
     auto* editor = View()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
+    editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(Table->State(), db::dsBrowse);
     EXPECT_EQ(Text("NAME"), "Ann");
