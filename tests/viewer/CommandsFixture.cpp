@@ -16,8 +16,6 @@ void CommandsTest::SetUp() {
 }
 
 void CommandsTest::TearDown() {
-    // Ends the pages' transactions while the pages are whole.
-    if (KorvaneForm) KorvaneForm->IBDatabase->Close();
     delete KorvaneForm;
     FDialogs.reset();
     FDatabase.reset();
