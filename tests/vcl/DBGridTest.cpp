@@ -56,6 +56,14 @@ protected:
     QPoint CellCentre(int row, int column) const {
         return View()->visualRect(Model()->index(row, column)).center();
     }
+    // Clicks a cell and opens its editor with F2, as a user starts typing in it.
+    QLineEdit* OpenEditor(int row, int column) const {
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(row, column));
+        QTest::keyClick(View(), Qt::Key_F2);
+        auto* editor = View()->viewport()->findChild<QLineEdit*>();
+        if (editor) QTest::keyClick(editor, Qt::Key_End);
+        return editor;
+    }
     // What the window system delivers for a double click: press, release, then
     // the second press followed by the double-click event, then its release.
     static void DoubleClick(QWidget* widget, QPoint pos) {
@@ -241,11 +249,8 @@ TEST_F(DBGridTest, CurrentRecordAndCurrentRowFollowEachOther) {
 
 TEST_F(DBGridTest, EditedCellIsPostedByMovingToAnotherRow) {
     OpenTable();
-    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
-    QTest::keyClick(View(), Qt::Key_F2);
-    auto* editor = View()->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = OpenEditor(1, 1);
     ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_End);
     QTest::keyClicks(editor, "by");
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();  // the view takes the editor's text when its events run
@@ -260,11 +265,8 @@ TEST_F(DBGridTest, EditedCellIsPostedByMovingToAnotherRow) {
 
 TEST_F(DBGridTest, TypingEntersEditModeSoThatAMoveOfTheTablePostsIt) {
     OpenTable();
-    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
-    QTest::keyClick(View(), Qt::Key_F2);
-    auto* editor = View()->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = OpenEditor(0, 1);
     ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_End);
     QTest::keyClicks(editor, "a");
     EXPECT_EQ(Table->State(), db::dsEdit);
     Table->Next();
@@ -302,11 +304,9 @@ TEST_F(DBGridTest, EscInTheCellEditorCancelsAndStillReachesTheWindow) {
     form->Widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
     OpenTable();
-    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
-    Model()->setData(Model()->index(0, 1), "Anna", Qt::EditRole);
-    QTest::keyClick(View(), Qt::Key_F2);
-    auto* editor = View()->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = OpenEditor(0, 1);
     ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "a");
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(Table->State(), db::dsBrowse);
