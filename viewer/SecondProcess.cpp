@@ -5,17 +5,12 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/QtText.h"
 
 namespace {
 
-QString ToQString(const std::string& text) {
-    return QString::fromUtf8(rtl::CodePageToUtf8(text));
-}
-
-std::string FromQString(const QString& text) {
-    return rtl::Utf8ToCodePage(text.toUtf8().toStdString());
-}
+using vcl::FromQString;
+using vcl::ToQString;
 
 void StartWithQProcess(const std::string& Program, const std::vector<std::string>& Arguments) {
     QStringList arguments;
