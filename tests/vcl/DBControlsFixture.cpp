@@ -13,7 +13,7 @@ DBControlsTest::DBControlsTest(const std::string& setupSql)
     : Db(setupSql),
       Database(new ibx::TIBDatabase(&Owner)),
       Transaction(new ibx::TIBTransaction(&Owner)),
-      Table(new ibx::TIBTable(&Owner)),
+      Table(new CountingTable(&Owner)),
       Source(new db::TDataSource(&Owner)) {
     Db.Configure(*Database);
     Transaction->SetDefaultDatabase(Database);

@@ -19,6 +19,19 @@ namespace dbctrls_test {
 // PEOPLE(ID, NAME, NOTE memo, CITY) with three rows 1..3, in ID order.
 extern const char* const PeopleSql;
 
+// Counts the BLOBs read, to show which controls read them and when.
+class CountingTable : public ibx::TIBTable {
+public:
+    using TIBTable::TIBTable;
+    mutable int BlobLoads = 0;
+
+protected:
+    std::string InternalLoadBlob(int64_t blobId) const override {
+        ++BlobLoads;
+        return TIBTable::InternalLoadBlob(blobId);
+    }
+};
+
 class DBControlsTest : public ::testing::Test {
 protected:
     explicit DBControlsTest(const std::string& setupSql = PeopleSql);
@@ -31,7 +44,7 @@ protected:
     rtl::TComponent Owner{nullptr};
     ibx::TIBDatabase* Database;
     ibx::TIBTransaction* Transaction;
-    ibx::TIBTable* Table;
+    CountingTable* Table;
     db::TDataSource* Source;
     vcl::TDialogRecorder Dialogs;
 };

@@ -96,6 +96,9 @@ TEST_F(DBGridTest, ClosedTableShowsOneUnboundColumn) {
     EXPECT_EQ(Grid->SelectedField(), nullptr);
     OpenTable();
     EXPECT_EQ(ColumnNames(), (std::vector<std::string>{"ID", "NAME", "NOTE", "CITY"}));
+    View()->repaint();
+    EXPECT_EQ(Model()->data(Model()->index(0, 2)).toString(), "(MEMO)");
+    EXPECT_EQ(Table->BlobLoads, 0);  // the grid names a BLOB, it never reads one
     Table->Close();
     ASSERT_EQ(Grid->Columns().Count(), 1);
     EXPECT_EQ(Grid->Columns().Items(0)->FieldName(), "");

@@ -45,6 +45,16 @@ TEST_F(DBMemoTest, WithoutAutoDisplayABlobShowsItsLabelOnly) {
     EXPECT_EQ(Memo->Text(), "");
 }
 
+TEST_F(DBMemoTest, NothingIsReadWhileAutoDisplayIsClear) {
+    Memo->SetAutoDisplay(false);
+    Memo->SetDataField("NOTE");
+    Table->Next();
+    Table->First();
+    EXPECT_EQ(Table->BlobLoads, 0);
+    Memo->SetAutoDisplay(true);
+    EXPECT_EQ(Table->BlobLoads, 1);
+}
+
 TEST_F(DBMemoTest, TypingWritesIntoTheField) {
     Memo->SetDataField("NOTE");
     auto* editor = static_cast<QPlainTextEdit*>(Memo->Widget());
