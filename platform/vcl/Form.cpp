@@ -14,7 +14,9 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new QWidget) {
     SetBounds(0, 0, 640, 480);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    if (Application->FMainForm == this) Application->FMainForm = nullptr;
+}
 
 std::string TForm::Caption() const { return FromQString(FWidget->windowTitle()); }
 

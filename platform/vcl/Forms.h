@@ -59,6 +59,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, int flags = 0);
 
 private:
+    friend class TForm;  // a freed main form leaves MainForm empty
     std::string FTitle;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
