@@ -122,6 +122,14 @@ TEST_F(PageSetup, IndexListStartsWithNoIndexChosen) {
     ASSERT_EQ(page.IndexComboBox->Items().Count(), 3);
     EXPECT_EQ(page.IndexComboBox->ItemIndex(), 0);
     EXPECT_GE(page.IndexComboBox->Items().IndexOf("CUSTOMER_CITY"), 1);
+
+    // The reopen of a sort by column shows "<no index>" while the rows keep the sort.
+    page.Table->SetIndexFieldNames("NAME");
+    page.IndexComboBox->SetItemIndex(1);
+    page.Table->Close();
+    page.Table->Open();
+    EXPECT_EQ(page.IndexComboBox->ItemIndex(), 0);
+    EXPECT_EQ(page.Table->IndexFieldNames(), "NAME");
 }
 
 TEST_F(PageSetup, ChoosingAnIndexReordersTheRowsAndEndsASortByColumn) {
@@ -204,6 +212,23 @@ TEST_F(PageSetup, TheSearchFieldIsKeptOnlyWhenItNamesAVisibleField) {
     page.Table->Close();
     page.Table->Open();
     EXPECT_EQ(page.SearchField->Caption(), "ID");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageSetup, MenuShortcutsActWhileThePageHasTheFocus) {
+    OpenTable("CUSTOMER");
+    TFrame1& page = *FrontPage();
+    QWidget* grid = page.DBGrid->Widget();
+    grid->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(page.DBMemo1->Visible());
+    QTest::keyClick(grid, Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(Pages().PageCount(), 0);
 }
 
 }  // namespace

@@ -116,6 +116,18 @@ TEST_F(PageTabs, ClosingTheOnlyTabHidesTheTabsUntilTheNextOpen) {
     EXPECT_FALSE(first->Table->Active());
 }
 
+TEST_F(PageTabs, TheFindDialogOfAClosedPageFindsNothing) {
+    OpenTable("CUSTOMER");
+    TFrame1* page = FrontPage();
+    page->FindDialog->SetFindText("Clark");
+    page->FindDialog->Execute();
+    Choose(*page->Newtable1);
+    vcl::CallHandler(page->FindDialog->OnFind, page->FindDialog);
+    EXPECT_TRUE(FDialogs->Shown().empty());
+    EXPECT_FALSE(page->Table->Active());
+    page->FindDialog->CloseDialog();
+}
+
 TEST_F(PageTabs, AFailedOpenKeepsItsCaptionAndLeavesTheTabsHidden) {
     KorvaneForm->FLayout->Add("CUSTOMER.Index=NO_SUCH_FIELD");
     OpenTable("CUSTOMER");
