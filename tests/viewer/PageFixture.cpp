@@ -35,7 +35,7 @@ INSERT INTO MARKS VALUES (1, 2);
 }  // namespace
 
 void PageTest::SetUp() {
-    FDatabase = std::make_unique<testsupport::TempDatabase>(Schema);
+    FDatabase = std::make_unique<testsupport::TempDatabase>(FSchema != nullptr ? FSchema : Schema);
     FDialogs = std::make_unique<vcl::TDialogRecorder>();
     SetCommandLine({"korvane"});
     KorvaneForm = new TKorvaneForm(nullptr);

@@ -14,6 +14,10 @@
 
 class PageTest : public ::testing::Test {
 protected:
+    PageTest() = default;
+    // For a suite that needs tables of its own.
+    explicit PageTest(const char* schema) : FSchema(schema) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -37,6 +41,7 @@ protected:
     // Edits the current record's field through the table and posts it.
     static void PostValue(TFrame1& page, const std::string& field, const std::string& value);
 
+    const char* FSchema = nullptr;  // none: the page tests' own tables
     std::unique_ptr<testsupport::TempDatabase> FDatabase;
     std::unique_ptr<vcl::TDialogRecorder> FDialogs;
 };
