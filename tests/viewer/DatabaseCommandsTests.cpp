@@ -63,6 +63,18 @@ std::vector<std::string> ProbeLines(QProcess& probe) {
     return lines;
 }
 
+// Whether the process has the file open, read from its descriptor table.
+bool ProcessHoldsFile(qint64 pid, const std::string& path) {
+    const auto target = std::filesystem::canonical(path);
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        std::error_code ignored;
+        if (std::filesystem::read_symlink(entry.path(), ignored) == target) return true;
+    }
+    return false;
+}
+
 QStringList ToQStringList(const std::vector<std::string>& items) {
     QStringList list;
     for (const auto& item : items) list << QString::fromStdString(item);
@@ -240,6 +252,29 @@ TEST_F(MainWindowTest, SecondProcessOpensTheChosenFileReadOnly) {
     EXPECT_EQ(ProbeLines(probe), (std::vector<std::string>{"caption=Korvane [" + name + "]",
                                                            "readonly=1", "table=SECOND_ONE",
                                                            "ready"}));
+}
+
+// The program itself, started as "New database..." starts it, opens the file.
+TEST_F(MainWindowTest, TheProgramStartedOnTheArgumentsOpensTheFile) {
+    auto other = UnheldDatabase("CREATE TABLE SECOND_ONE (ID INTEGER);");
+    auto& form = Start({});
+    RecordedStarts starts;
+    dialogs.Answer(TDialogRecorder::ChooseFile(other->Path()));
+    form.Newtable1->Action()->trigger();
+    ASSERT_EQ(starts.Starts().size(), 1u);
+
+    QProcess program;
+    program.start(KORVANE_EXECUTABLE, ToQStringList(starts.Starts()[0].arguments));
+    ASSERT_TRUE(program.waitForStarted(60000));
+    bool holds = false;
+    for (int wait = 0; wait < 600 && !holds && program.state() == QProcess::Running; ++wait) {
+        holds = ProcessHoldsFile(program.processId(), other->Path());
+        if (!holds) QTest::qWait(100);
+    }
+    // The embedded engine takes SIGTERM for itself; nothing is left to save.
+    program.kill();
+    program.waitForFinished(60000);
+    EXPECT_TRUE(holds) << "the program never opened " << other->Path();
 }
 
 TEST_F(MainWindowTest, DatabaseHeldByAnotherProcessIsReported) {
