@@ -53,6 +53,18 @@ void CheckSearchField(vcl::TLabel& label, const db::TDataSet& table) {
     }
 }
 
+// A "&" of a field name is doubled in its item's caption: the menu then shows
+// the name as it stands, and the click reads it back whole, instead of
+// taking it for an accelerator mark and looking up another field.
+std::string MenuCaptionOf(const std::string& fieldName) {
+    std::string caption;
+    for (char c : fieldName) {
+        caption += c;
+        if (c == '&') caption += '&';
+    }
+    return caption;
+}
+
 // One item per field in field order, ticked while the field is visible. The
 // items of the previous open are never used again, so they go at once.
 void RebuildFieldsMenu(TFrame1& page) {
@@ -66,7 +78,7 @@ void RebuildFieldsMenu(TFrame1& page) {
     for (int i = 0; i < table.FieldCount(); ++i) {
         const db::TField* field = table.Fields(i);
         auto* item = new vcl::TMenuItem(&page);
-        item->SetCaption(field->FieldName());
+        item->SetCaption(MenuCaptionOf(field->FieldName()));
         item->SetChecked(field->Visible());
         item->OnClick = [&page](rtl::TObject* Sender) { page.FieldsSubMenuClick(Sender); };
         menu.Add(item);

@@ -87,14 +87,16 @@ TEST_F(PageSetup, FieldsItemsHideAndShowTheirFields) {
     EXPECT_TRUE(FDialogs->Shown().empty());
 }
 
-TEST_F(PageSetup, AFieldsItemLooksUpItsNameWithoutTheAmpersand) {
+TEST_F(PageSetup, AFieldsItemOfANameWithAnAmpersandTogglesThatField) {
     OpenTable("MARKS");
     TFrame1& page = *FrontPage();
     page.PopupMenu1->InsertHotkeys();  // what showing the menu does to the captions
-    ASSERT_EQ(page.FieldsSubMenu->Count(), 2);
-    Choose(*page.FieldsSubMenu->Items(0));  // the item of "A&B"
-    EXPECT_TRUE(page.Table->FieldByName("A&B")->Visible());
-    EXPECT_FALSE(page.Table->FieldByName("AB")->Visible());
+    EXPECT_EQ(FieldsMenu(page), "A&B|AB");
+    Choose(*page.FieldsSubMenu->Items(0));
+    EXPECT_FALSE(page.Table->FieldByName("A&B")->Visible());
+    EXPECT_TRUE(page.Table->FieldByName("AB")->Visible());
+    EXPECT_EQ(FieldsMenu(page), "-A&B|AB");
+    EXPECT_TRUE(FDialogs->Shown().empty());
 }
 
 TEST_F(PageSetup, AFieldsItemAfterTheConnectionClosedReportsTheMissingField) {
