@@ -122,6 +122,7 @@ TFrame1Resource::TFrame1Resource(rtl::TComponent* AOwner, ibx::TIBDatabase* data
     Splitter2 = Place<vcl::TSplitter>(this, "Splitter2", Panel3);
     Splitter2->SetAlign(vcl::alBottom);
     Splitter2->SetHeight(3);
+    Splitter2->SetCursor(vcl::crVSplit);
     Splitter2->SetVisible(false);
 
     DBMemo1 = Place<vcl::TDBMemo>(this, "DBMemo1", Panel3);

@@ -67,6 +67,20 @@ TEST_F(PageRefresh, RefreshPostsAModifiedRecordAndShowsOthersChanges) {
     EXPECT_EQ(page.Table->FieldByName("CITY")->AsString(), "Zlin");
 }
 
+TEST_F(PageRefresh, ARefusedPostEndsTheRefreshInEditMode) {
+    OpenTable("CUSTOMER");
+    TFrame1& page = *FrontPage();
+    PostValue(page, "CITY", "Jihlava");
+    page.Table->Edit();
+    page.Table->FieldByName("NAME")->Clear();  // NOT NULL: the database refuses it
+    ClickNavigator(page, vcl::nbRefresh);
+    ASSERT_EQ(FDialogs->Shown().size(), 1u);
+    EXPECT_EQ(FDialogs->Shown()[0].Kind, "ErrorBox");
+    EXPECT_EQ(page.Table->State(), db::dsEdit);
+    EXPECT_TRUE(page.IBTransaction1->Active());
+    EXPECT_EQ(FDatabase->Scalar("SELECT CITY FROM CUSTOMER WHERE ID = 1"), "Brno");  // no commit
+}
+
 TEST_F(PageRefresh, RefreshAfterRowsWereDeletedElsewhereEndsOnTheLastRecord) {
     OpenTable("CUSTOMER");
     TFrame1& page = *FrontPage();
