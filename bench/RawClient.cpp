@@ -47,16 +47,15 @@ void AppendInteger(std::string& line, int64_t value, int scale) {
         line += text;
         return;
     }
+    // The fraction without its trailing zeros, and no point when none is left.
     const size_t places = static_cast<size_t>(scale);
-    if (text.size() <= places) {
-        line += "0.";
-        line.append(places - text.size(), '0');
-        line += text;
-        return;
-    }
-    line += text.substr(0, text.size() - places);
+    const std::string padded = std::string(text.size() <= places ? places + 1 - text.size() : 0, '0') + std::string(text);
+    line.append(padded, 0, padded.size() - places);
+    const std::string_view fraction = std::string_view(padded).substr(padded.size() - places);
+    const size_t kept = fraction.find_last_not_of('0');
+    if (kept == std::string_view::npos) return;
     line += '.';
-    line += text.substr(text.size() - places);
+    line += fraction.substr(0, kept + 1);
 }
 
 // A date without its time at midnight, as the program shows it.
