@@ -75,6 +75,15 @@ bool ProcessHoldsFile(qint64 pid, const std::string& path) {
     return false;
 }
 
+// Opens a table on the window's connection, working in transaction as a page's does.
+void OpenInTransaction(ibx::TIBTable& table, ibx::TIBTransaction& transaction,
+                       const std::string& name) {
+    table.SetDatabase(transaction.DefaultDatabase());
+    table.SetTransaction(&transaction);
+    table.SetTableName(name);
+    table.Open();
+}
+
 QStringList ToQStringList(const std::vector<std::string>& items) {
     QStringList list;
     for (const auto& item : items) list << QString::fromStdString(item);
@@ -90,19 +99,13 @@ TEST_F(MainWindowTest, OpenDatabaseCommitsWhatThePagesPostedAndClosesTheirTables
     ibx::TIBTransaction transaction(nullptr);
     transaction.SetDefaultDatabase(form.IBDatabase);
     ibx::TIBTable posted(nullptr);
-    posted.SetDatabase(form.IBDatabase);
-    posted.SetTransaction(&transaction);
-    posted.SetTableName("ALPHA");
-    posted.Open();
+    OpenInTransaction(posted, transaction, "ALPHA");
     posted.Edit();
     posted.FieldByName("NOTE")->SetAsString("changed");
     posted.Post();
     // A second table with a record still being inserted.
     ibx::TIBTable editing(nullptr);
-    editing.SetDatabase(form.IBDatabase);
-    editing.SetTransaction(&transaction);
-    editing.SetTableName("ZETA");
-    editing.Open();
+    OpenInTransaction(editing, transaction, "ZETA");
     editing.Append();
     editing.FieldByName("ID")->SetAsString("7");
 
@@ -129,10 +132,7 @@ TEST_F(MainWindowTest, OpenDatabaseOnTheOpenFileReadsTheListAnew) {
     ibx::TIBTransaction transaction(nullptr);
     transaction.SetDefaultDatabase(form.IBDatabase);
     ibx::TIBTable table(nullptr);
-    table.SetDatabase(form.IBDatabase);
-    table.SetTransaction(&transaction);
-    table.SetTableName("ALPHA");
-    table.Open();
+    OpenInTransaction(table, transaction, "ALPHA");
     database.Run("CREATE TABLE BETA (ID INTEGER);");
 
     // The read-only box does not change the running program's mode.
