@@ -13,6 +13,7 @@
 #include "platform/ibx/SqlScript.h"
 #include "tests/viewer/MainWindowFixture.h"
 #include "viewer/SecondProcess.h"
+#include "viewer/ibframe.h"
 
 namespace korvanetest {
 namespace {
@@ -144,6 +145,47 @@ TEST_F(MainWindowTest, OpenDatabaseOnTheOpenFileReadsTheListAnew) {
     EXPECT_EQ(ListedTables(), (std::vector<std::string>{"ALPHA", "BETA", "mixed Case", "ZETA"}));
     EXPECT_FALSE(form.FReadOnly);
     EXPECT_NE(form.OpenDialog->Options() & vcl::ofReadOnly, 0u) << "the box stays ticked";
+
+    // So the next "New database..." confirmed as it shows passes the switch.
+    RecordedStarts starts;
+    dialogs.Answer(TDialogRecorder::Accept());
+    form.Newtable1->Action()->trigger();
+    ASSERT_EQ(starts.Starts().size(), 1u);
+    EXPECT_EQ(starts.Starts()[0].arguments,
+              (std::vector<std::string>{DatabaseArgument(database.Path()), "/RO"}));
+}
+
+// The pages outlive the switch with their tabs, but their tables stay closed:
+// the tab of a name comes forward unopened, a new tab opens the table.
+TEST_F(MainWindowTest, PagesKeepTheirTabsWithClosedTablesAfterOpenDatabase) {
+    testsupport::TempDatabase first(kListedSchema);
+    testsupport::TempDatabase second(kListedSchema);
+    auto& form = Start({RelativeArgument(first.Path())});
+    const auto pageOf = [&](int index) {
+        return dynamic_cast<TFrame1*>(form.PageControl1->Pages(index)->Controls(0));
+    };
+    form.TableListBox->SetItemIndex(0);
+    form.Opentable2->Action()->trigger();
+    ASSERT_EQ(form.PageControl1->PageCount(), 1);
+    ASSERT_TRUE(pageOf(0)->Table->Active());
+
+    dialogs.Answer(TDialogRecorder::ChooseFile(second.Path()));
+    form.Opentable1->Action()->trigger();
+    ASSERT_TRUE(form.IBDatabase->Connected());
+    ASSERT_EQ(form.PageControl1->PageCount(), 1);
+    EXPECT_EQ(form.PageControl1->Pages(0)->Caption(), "ALPHA");
+    EXPECT_FALSE(pageOf(0)->Table->Active());
+
+    form.TableListBox->SetItemIndex(0);
+    form.Opentable2->Action()->trigger();
+    ASSERT_EQ(form.PageControl1->PageCount(), 1);
+    EXPECT_FALSE(pageOf(0)->Table->Active());
+
+    form.Opennewtable1->Action()->trigger();
+    ASSERT_EQ(form.PageControl1->PageCount(), 2);
+    EXPECT_EQ(form.PageControl1->Pages(1)->Caption(), "ALPHA");
+    EXPECT_TRUE(pageOf(1)->Table->Active());
+    EXPECT_TRUE(ErrorBoxes().empty());
 }
 
 TEST_F(MainWindowTest, OpenDatabaseThatFailsLeavesTheNameAndAnEmptyWindow) {
