@@ -21,6 +21,9 @@ QString AnyCase(const QString& pattern) {
     return result;
 }
 
+// "*.*" is every file to the filters' authors, also one without a dot.
+QString QtPattern(const QString& pattern) { return pattern == "*.*" ? "*" : AnyCase(pattern); }
+
 }  // namespace
 
 QStringList QtNameFilters(const std::string& filter) {
@@ -29,7 +32,7 @@ QStringList QtNameFilters(const std::string& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns;
         for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts))
-            if (!pattern.trimmed().isEmpty()) patterns << AnyCase(pattern.trimmed());
+            if (!pattern.trimmed().isEmpty()) patterns << QtPattern(pattern.trimmed());
         result << parts[i].trimmed() + " (" + patterns.join(' ') + ")";
     }
     return result;

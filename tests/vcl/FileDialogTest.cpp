@@ -34,7 +34,9 @@ TEST(FileFilter, EachPairBecomesANameFilterMatchedInAnyCase) {
         EXPECT_TRUE(Matches(filters[0], name)) << name;
     for (const char* name : {"employee.fdb", "gdb", "a.gdb.txt"})
         EXPECT_FALSE(Matches(filters[0], name)) << name;
-    EXPECT_TRUE(Matches(filters[1], "anything.txt"));
+    // "*.*" means every file, as on the system the filter texts come from.
+    for (const char* name : {"anything.txt", "nodot", ".hidden"})
+        EXPECT_TRUE(Matches(filters[1], name)) << name;
 }
 
 struct OpenDialogs : ::testing::Test {
