@@ -82,29 +82,9 @@ TFrame1Resource::TFrame1Resource(rtl::TComponent* AOwner, ibx::TIBDatabase* data
     Panel1->SetCaption(" ");
     Panel1->SetPopupMenu(PopupMenu1);
 
-    Panel4 = Place<vcl::TPanel>(this, "Panel4", Panel1);
-    Panel4->SetAlign(vcl::alTop);
-    Panel4->SetHeight(38);
-    Panel4->SetBevelInner(vcl::bvLowered);
-    Panel4->SetCaption(" ");
-
-    SearchField = Place<vcl::TLabel>(this, "SearchField", Panel4);
-    SearchField->SetAutoSize(false);
-    SearchField->SetBounds(4, 12, 65, 13);
-    SearchField->SetCaption("");
-
-    Edit1 = Place<vcl::TEdit>(this, "Edit1", Panel4);
-    Edit1->SetBounds(72, 8, 113, 21);
-
-    IndexComboBox = Place<vcl::TComboBox>(this, "IndexComboBox", Panel4);
-    IndexComboBox->SetStyle(vcl::csDropDownList);
-    IndexComboBox->SetItemHeight(13);
-    IndexComboBox->SetBounds(192, 8, 145, 21);
-
-    DBNavigator1 = Place<vcl::TDBNavigator>(this, "DBNavigator1", Panel4);
-    DBNavigator1->SetDataSource(DataSource1);
-    DBNavigator1->SetBounds(338, 10, 200, 18);
-
+    // The grid's panel is made before the top bar: the order of making is the
+    // tab order, and the grid's panel comes first (the top bar is aligned above
+    // it all the same).
     Panel3 = Place<vcl::TPanel>(this, "Panel3", Panel1);
     Panel3->SetAlign(vcl::alClient);
     Panel3->SetBevelInner(vcl::bvLowered);
@@ -131,6 +111,29 @@ TFrame1Resource::TFrame1Resource(rtl::TComponent* AOwner, ibx::TIBDatabase* data
     DBMemo1->SetAutoDisplay(false);
     DBMemo1->SetVisible(false);
     DBMemo1->SetDataSource(DataSource1);
+
+    Panel4 = Place<vcl::TPanel>(this, "Panel4", Panel1);
+    Panel4->SetAlign(vcl::alTop);
+    Panel4->SetHeight(38);
+    Panel4->SetBevelInner(vcl::bvLowered);
+    Panel4->SetCaption(" ");
+
+    SearchField = Place<vcl::TLabel>(this, "SearchField", Panel4);
+    SearchField->SetAutoSize(false);
+    SearchField->SetBounds(4, 12, 65, 13);
+    SearchField->SetCaption("");
+
+    Edit1 = Place<vcl::TEdit>(this, "Edit1", Panel4);
+    Edit1->SetBounds(72, 8, 113, 21);
+
+    IndexComboBox = Place<vcl::TComboBox>(this, "IndexComboBox", Panel4);
+    IndexComboBox->SetStyle(vcl::csDropDownList);
+    IndexComboBox->SetItemHeight(13);
+    IndexComboBox->SetBounds(192, 8, 145, 21);
+
+    DBNavigator1 = Place<vcl::TDBNavigator>(this, "DBNavigator1", Panel4);
+    DBNavigator1->SetDataSource(DataSource1);
+    DBNavigator1->SetBounds(338, 10, 200, 18);
 
     Table->AfterOpen = [this](db::TDataSet* ds) { TableAfterOpen(ds); };
     Table->AfterClose = [this](db::TDataSet* ds) { TableAfterClose(ds); };

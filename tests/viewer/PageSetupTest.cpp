@@ -1,7 +1,11 @@
 // What the page sets up after every open: navigator, display widths, the
 // Fields submenu, the index list, the memo, required marks, the search field.
 #include <QAction>
+#include <QWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 #include "tests/viewer/PageFixture.h"
 
@@ -219,6 +223,22 @@ TEST_F(PageSetup, TheSearchFieldIsKeptOnlyWhenItNamesAVisibleField) {
 }  // namespace
 
 namespace {
+
+// Tab goes through the grid's panel before the top bar: grid, memo, then the
+// quick-search box, the index list and the navigator.
+TEST_F(PageSetup, TabOrderTakesTheGridFirstAndTheTopBarAfter) {
+    OpenTable("CUSTOMER");
+    TFrame1& page = *FrontPage();
+    const std::vector<QWidget*> expected = {page.DBGrid->Widget(), page.DBMemo1->Widget(),
+                                            page.Edit1->Widget(), page.IndexComboBox->Widget(),
+                                            page.DBNavigator1->Widget()};
+    std::vector<QWidget*> chain;
+    QWidget* start = page.Widget();
+    for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+        if (std::find(expected.begin(), expected.end(), w) != expected.end()) chain.push_back(w);
+    }
+    EXPECT_EQ(chain, expected);
+}
 
 TEST_F(PageSetup, MenuShortcutsActWhileThePageHasTheFocus) {
     OpenTable("CUSTOMER");
