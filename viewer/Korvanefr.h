@@ -12,8 +12,8 @@ public:
 
     // State that the table pages read and write.
     rtl::TStringList* FLayout = nullptr;
-    bool FStop = false;
     bool FReadOnly = false;
+    bool FStop = false;  // set by Esc; the long loops stop on it
 
     void FormCreate(rtl::TObject* Sender) override;
     void FormDestroy(rtl::TObject* Sender) override;

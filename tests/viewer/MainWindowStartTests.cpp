@@ -165,6 +165,7 @@ TEST_F(MainWindowTest, FailedFirstConnectLeavesAnEmptyWindowAndCanBeRetried) {
 
     auto& form = Start({RelativeArgument(path), "-RO"});
     ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Caption, "Korvane");
     EXPECT_FALSE(form.IBDatabase->Connected());
     EXPECT_EQ(form.Caption(), "Korvane [(none)]");
     EXPECT_EQ(form.TableListBox->Items().Count(), 0);
