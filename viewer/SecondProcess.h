@@ -11,10 +11,10 @@
 // process inherits, and a leading "-" is shielded by "./".
 std::string DatabaseArgument(const std::string& FileName);
 
-// Starts Program detached, with each argument handed over whole, and does not
-// wait for it; a start that fails is not reported.
 using TProcessStarter =
     std::function<void(const std::string& Program, const std::vector<std::string>& Arguments)>;
+// Starts Program detached, with each argument handed over whole, and does not
+// wait for it; a start that fails is not reported.
 void StartDetached(const std::string& Program, const std::vector<std::string>& Arguments);
 // Puts Starter in place of the real start (a test records what would start);
 // an empty starter puts the real start back.
