@@ -32,11 +32,6 @@ void TIBSQL::SetParamAsString(int index, const std::string& value) {
     FImpl->Params[index] = value;
 }
 
-void TIBSQL::SetParamNull(int index) {
-    if (FImpl->Params.size() <= static_cast<size_t>(index)) FImpl->Params.resize(index + 1);
-    FImpl->Params[index].reset();
-}
-
 void TIBSQL::ExecQuery() {
     Close();
     if (!FDatabase) throw EIBClientError("Database not assigned");

@@ -21,9 +21,8 @@ public:
     // The statement text; input parameters are written "?" and bound by position.
     void SetSQL(const std::string& text);
     const std::string& SQL() const { return FSQL; }
+    // A parameter never set goes to the server as NULL.
     void SetParamAsString(int index, const std::string& value);
-    void SetParamNull(int index);
-    bool GoToFirstRecordOnExecute() const { return true; }
 
     // Prepares, executes, and for a select fetches the first row.
     void ExecQuery();
