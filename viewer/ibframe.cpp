@@ -42,7 +42,8 @@ namespace {
 // Releases a bookmark on every way out of the refresh.
 class TBookmarkHolder {
 public:
-    TBookmarkHolder(db::TDataSet& dataSet) : FDataSet(dataSet), FBookmark(dataSet.GetBookmark()) {}
+    explicit TBookmarkHolder(db::TDataSet& dataSet)
+        : FDataSet(dataSet), FBookmark(dataSet.GetBookmark()) {}
     ~TBookmarkHolder() { FDataSet.FreeBookmark(FBookmark); }
     TBookmarkHolder(const TBookmarkHolder&) = delete;
     TBookmarkHolder& operator=(const TBookmarkHolder&) = delete;
