@@ -1,6 +1,7 @@
 // What the page sets up after every open: navigator, display widths, the
 // Fields submenu, the index list, the memo, required marks, the search field.
 #include <QAction>
+#include <QComboBox>
 #include <QWidget>
 #include <QTest>
 
@@ -150,6 +151,22 @@ TEST_F(PageSetup, ChoosingAnIndexReordersTheRowsAndEndsASortByColumn) {
     EXPECT_EQ(page.Table->IndexName(), "");
     EXPECT_EQ(Names(*page.Table), "Adams Baker Clark Doyle Evans ");
     EXPECT_EQ(page.IndexComboBox->Text(), "<no index>");
+}
+
+TEST_F(PageSetup, AnIndexChoiceWhoseEditCannotBePostedKeepsTheOrder) {
+    OpenTable("CUSTOMER");
+    TFrame1& page = *FrontPage();
+    page.Table->Edit();
+    page.Table->FieldByName("NAME")->Clear();  // NOT NULL: the database refuses the post
+    auto* combo = static_cast<QComboBox*>(page.IndexComboBox->Widget());
+    const int entry = page.IndexComboBox->Items().IndexOf("CUSTOMER_CITY");
+    combo->setCurrentIndex(entry);
+    emit combo->activated(entry);  // as the user's choice from the list
+    ASSERT_EQ(FDialogs->Shown().size(), 1u);
+    EXPECT_EQ(FDialogs->Shown()[0].Kind, "ErrorBox");
+    EXPECT_EQ(page.Table->IndexName(), "");
+    EXPECT_EQ(page.Table->State(), db::dsEdit);
+    EXPECT_EQ(page.IndexComboBox->Text(), "CUSTOMER_CITY");
 }
 
 TEST_F(PageSetup, TheMemoFollowsTheCurrentColumnAndIsUnboundByAClose) {
