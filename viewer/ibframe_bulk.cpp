@@ -33,6 +33,7 @@ void WriteIntoRecords(ibx::TIBTable* table, vcl::TDBGrid* grid, int32_t count,
     KorvaneForm->FStop = false;
     while (!table->Eof() && !KorvaneForm->FStop && count != 0) {
         // Taken anew each time: the user may pick another column meanwhile.
+        // With none bound to a field the run ends before the record is edited.
         db::TField* field = grid->SelectedField();
         if (!field) return;
         table->Edit();

@@ -82,6 +82,8 @@ void TFrame1::FindDialogFind(rtl::TObject*) {
         KorvaneForm->FStop = true;
         return;
     }
+    // With nothing to look for, or no column bound to a field (a closed table,
+    // every field hidden), the press leaves the table and the find state alone.
     TFindPattern pattern;
     if (!ParsePattern(TrimStr(AdjustCase(FindDialog->FindText())), pattern)) return;
     if (!DBGrid->SelectedField()) return;
