@@ -46,8 +46,6 @@ public:
     void SetIndexFieldNames(const std::string& names);  // field names separated by ";"
     bool DefaultIndex() const { return FDefaultIndex; }
     void SetDefaultIndex(bool on) { FDefaultIndex = on; }
-    bool CachedUpdates() const { return false; }
-    bool StoreDefs() const { return true; }
 
     // Names of the table's indices (RDB$INDICES), trailing blanks removed.
     void GetIndexNames(rtl::TStringList& list);
