@@ -12,6 +12,7 @@ INSERT INTO Q VALUES (1, 'xab', 42, '2024-01-05', '2024-01-06 10:00:00', '10:00:
 INSERT INTO Q VALUES (2, 'Abc', 4, '2024-01-06', '2024-01-06 00:00:00', '11:30:00');
 INSERT INTO Q VALUES (3, 'ab', 7, '2024-01-06', '2024-01-07 00:00:00', '12:00:00');
 INSERT INTO Q VALUES (4, 'zz', 8, '2024-01-08', NULL, NULL);
+CREATE DESCENDING INDEX Q_BY_ID_DOWN ON Q (ID);
 )";
 
 class QuickSearchTest : public CommandsTest {
@@ -64,6 +65,11 @@ TEST_F(QuickSearchTest, AlwaysStartsFromTheFirstRecord) {
     EXPECT_EQ(Search("NAME", "ab"), "2");
     EXPECT_EQ(Search("NAME", "z"), "4");
     EXPECT_EQ(Search("NAME", "x"), "1");
+}
+
+TEST_F(QuickSearchTest, StartsFromTheFirstRecordOfTheOrderInForce) {
+    Page().Table->SetIndexName("Q_BY_ID_DOWN");
+    EXPECT_EQ(Search("NAME", "ab"), "3");  // ab now stands before Abc
 }
 
 TEST_F(QuickSearchTest, SearchesAHiddenField) {
