@@ -1,6 +1,7 @@
 // Data-aware memo and record navigator.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,8 @@
 
 #include "platform/db/DB.h"
 #include "platform/vcl/Controls.h"
+
+class QToolButton;
 
 namespace vcl {
 
@@ -27,19 +30,26 @@ public:
     db::TField* Field() const;                   // the bound field, nullptr when none
     // While set, a BLOB field's text is loaded whenever the record changes; while
     // clear, a BLOB field shows "(" + display label + ")" and nothing is loaded.
+    // Either way the memo loads only while it is visible, and at once when shown.
     bool AutoDisplay() const { return FAutoDisplay; }
     void SetAutoDisplay(bool on);
-    std::string Text() const;  // what the memo shows, in the connection's character set
+    // What the memo shows, in the connection's character set; a hidden memo
+    // loads the field's text first.
+    std::string Text() const;
 
 private:
     friend class DBMemoLink;
-    void LoadMemo();
+    void FieldChanged();  // the text to show may have changed
+    void LoadIfStale() const;
+    // The editor is a copy of the field's text, so filling it is no change of the memo.
+    void LoadMemo() const;
     void EditorChanged();  // writes the typed text into the field
 
     db::TDataSource* FDataSource = nullptr;
     std::string FDataField;
     bool FAutoDisplay = true;
-    bool FLoading = false;  // the memo is being filled from the field
+    mutable bool FStale = true;     // the editor has not been filled since the field changed
+    mutable bool FLoading = false;  // the memo is being filled from the field
     bool FWriting = false;  // the field is being written from the memo
     std::unique_ptr<DBMemoLink> FLink;
 };
@@ -99,6 +109,7 @@ private:
 
     db::TDataSource* FDataSource = nullptr;
     TButtonSet FVisibleButtons = AllNavigateButtons;
+    std::array<QToolButton*, NavigateBtnCount> FButtons{};  // children of the widget
     std::unique_ptr<DBNavigatorLink> FLink;
 };
 

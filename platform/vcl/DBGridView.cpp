@@ -13,6 +13,9 @@ namespace vcl {
 
 namespace {
 
+// Rows as a spreadsheet has them: the text's height and a few pixels.
+constexpr int RowPadding = 4;
+
 TMouseButton ButtonFromQt(Qt::MouseButton button) {
     if (button == Qt::RightButton) return mbRight;
     if (button == Qt::MiddleButton) return mbMiddle;
@@ -54,6 +57,16 @@ bool DBGridDelegate::eventFilter(QObject* object, QEvent* event) {
     const bool handled = QStyledItemDelegate::eventFilter(object, event);
     if (escape) Guard([&] { FGrid->CancelEdit(); });
     return handled;
+}
+
+// The current cell is marked while the grid has the focus; with
+// dgAlwaysShowSelection also without it, in the colours of an active window.
+void DBGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (FGrid->Options() & dgAlwaysShowSelection)
+        option->state |= QStyle::State_Active;
+    else if (!FGrid->Widget()->hasFocus())
+        option->state &= ~QStyle::State_Selected;
 }
 
 DBGridHeader::DBGridHeader(TDBGrid* grid, QWidget* parent)
@@ -175,6 +188,11 @@ DBGridView::DBGridView(TDBGrid* grid)
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FitRowHeight();
+    FScrollTimer.setSingleShot(true);
+    FScrollTimer.setInterval(0);
+    QObject::connect(&FScrollTimer, &QTimer::timeout, this, [this] { ScrollToCurrent(); });
 }
 
 void DBGridView::SetCurrentCell(int row, int column) {
@@ -183,11 +201,54 @@ void DBGridView::SetCurrentCell(int row, int column) {
     if (!index.isValid()) return;
     if (currentIndex() != index) {
         FSettingCurrent = true;
+        const bool autoScrolling = hasAutoScroll();
+        setAutoScroll(false);  // Qt would scroll on every move
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        setAutoScroll(autoScrolling);
         FSettingCurrent = false;
     }
-    scrollTo(index);
+    // On the last row it knows a shown view asks for the next batch, as Qt does
+    // once scrolled there; so a walk adds rows to the view in batches, not one by one.
+    if (isVisible() && row == model()->rowCount() - 1 && model()->canFetchMore({}))
+        model()->fetchMore({});
+    FScrollPending = true;
+    if (isVisible()) FScrollTimer.start();
 }
+
+void DBGridView::ScrollToCurrent() {
+    if (!FScrollPending || !isVisible()) return;
+    FScrollPending = false;
+    if (currentIndex().isValid()) scrollTo(currentIndex());
+}
+
+void DBGridView::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    if (FScrollPending) FScrollTimer.start();
+}
+
+void DBGridView::FitRowHeight() {
+    const int height = fontMetrics().height() + RowPadding;
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+void DBGridView::changeEvent(QEvent* e) {
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange) FitRowHeight();
+}
+
+// The mark of the current cell depends on the focus.
+void DBGridView::focusInEvent(QFocusEvent* e) {
+    QTableView::focusInEvent(e);
+    RepaintCurrentCell();
+}
+
+void DBGridView::focusOutEvent(QFocusEvent* e) {
+    QTableView::focusOutEvent(e);
+    RepaintCurrentCell();
+}
+
+void DBGridView::RepaintCurrentCell() { viewport()->update(visualRect(currentIndex())); }
 
 void DBGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);  // commits an open cell editor first

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 namespace vcl {
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     TDBGrid* FGrid;
@@ -57,19 +59,31 @@ public:
     DBGridDelegate* Delegate() const { return FDelegate; }
     DBGridHeader* Header() const { return FHeader; }
     bool EditorOpen() const { return state() == QAbstractItemView::EditingState; }
-    // Moves the view's current cell without telling the data set.
+    // Moves the view's current cell without telling the data set. The view
+    // scrolls to it once the event loop runs, so that a run of moves made by
+    // the program scrolls once; a hidden view scrolls when shown.
     void SetCurrentCell(int row, int column);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    void ScrollToCurrent();
+    void FitRowHeight();
+    void RepaintCurrentCell();
+
     TDBGrid* FGrid;
     DBGridDelegate* FDelegate;
     DBGridHeader* FHeader;
+    QTimer FScrollTimer;
+    bool FScrollPending = false;
     bool FSettingCurrent = false;
 };
 

@@ -1,25 +1,43 @@
 #include <QPlainTextEdit>
 
+#include <functional>
+
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/QtText.h"
 
 namespace vcl {
 
+namespace {
+
+// The memo's editor; tells the memo when Qt shows it, itself or its window.
+class DBMemoEditor : public QPlainTextEdit {
+public:
+    std::function<void()> OnShow;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QPlainTextEdit::showEvent(e);
+        if (OnShow) OnShow();
+    }
+};
+
+}  // namespace
+
 class DBMemoLink : public db::TDataLink {
 public:
     explicit DBMemoLink(TDBMemo* memo) : FMemo(memo) {}
-    void ActiveChanged() override { FMemo->LoadMemo(); }
-    void LayoutChanged() override { FMemo->LoadMemo(); }
-    void DataSetChanged() override { FMemo->LoadMemo(); }
-    void DataSetScrolled() override { FMemo->LoadMemo(); }
-    void EditingChanged() override { FMemo->LoadMemo(); }
+    void ActiveChanged() override { FMemo->FieldChanged(); }
+    void LayoutChanged() override { FMemo->FieldChanged(); }
+    void DataSetChanged() override { FMemo->FieldChanged(); }
+    void DataSetScrolled() override { FMemo->FieldChanged(); }
+    void EditingChanged() override { FMemo->FieldChanged(); }
     void DataSourceFreed() override {
         FMemo->FDataSource = nullptr;
-        FMemo->LoadMemo();
+        FMemo->FieldChanged();
     }
     void RecordChanged(db::TField* field) override {
-        if (!field || field == FMemo->Field()) FMemo->LoadMemo();
+        if (!field || field == FMemo->Field()) FMemo->FieldChanged();
     }
 
 private:
@@ -27,10 +45,11 @@ private:
 };
 
 TDBMemo::TDBMemo(TComponent* AOwner)
-    : TWinControl(AOwner, new QPlainTextEdit), FLink(std::make_unique<DBMemoLink>(this)) {
-    auto* editor = static_cast<QPlainTextEdit*>(FWidget);
+    : TWinControl(AOwner, new DBMemoEditor), FLink(std::make_unique<DBMemoLink>(this)) {
+    auto* editor = static_cast<DBMemoEditor*>(FWidget);
+    editor->OnShow = [this] { LoadIfStale(); };
     QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this] { EditorChanged(); });
-    LoadMemo();
+    FieldChanged();
 }
 
 TDBMemo::~TDBMemo() { SetDataSource(nullptr); }
@@ -40,12 +59,12 @@ void TDBMemo::SetDataSource(db::TDataSource* source) {
     if (FDataSource) FDataSource->RemoveLink(FLink.get());
     FDataSource = source;
     if (FDataSource) FDataSource->AddLink(FLink.get());
-    LoadMemo();
+    FieldChanged();
 }
 
 void TDBMemo::SetDataField(const std::string& name) {
     FDataField = name;
-    LoadMemo();
+    FieldChanged();
 }
 
 db::TField* TDBMemo::Field() const {
@@ -57,16 +76,29 @@ db::TField* TDBMemo::Field() const {
 void TDBMemo::SetAutoDisplay(bool on) {
     if (on == FAutoDisplay) return;
     FAutoDisplay = on;
-    LoadMemo();
+    FieldChanged();
 }
 
 std::string TDBMemo::Text() const {
+    LoadIfStale();
     return FromQString(static_cast<QPlainTextEdit*>(FWidget)->toPlainText());
+}
+
+// Filling the editor costs far more than a record move, so a hidden memo only
+// notes that its text is out of date and loads it when shown or asked.
+void TDBMemo::FieldChanged() {
+    FStale = true;
+    if (FWidget->isVisible()) LoadMemo();
+}
+
+void TDBMemo::LoadIfStale() const {
+    if (FStale) LoadMemo();
 }
 
 // A BLOB is read only while AutoDisplay is set; otherwise the memo names it and
 // stays read-only, so the name never goes into the field.
-void TDBMemo::LoadMemo() {
+void TDBMemo::LoadMemo() const {
+    FStale = false;
     if (FWriting) return;  // the memo's own text, on its way into the field
     auto* editor = static_cast<QPlainTextEdit*>(FWidget);
     db::TField* field = Field();

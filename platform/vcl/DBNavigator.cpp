@@ -22,16 +22,11 @@ struct ButtonLook {
     const char* Hint;
 };
 constexpr ButtonLook Looks[NavigateBtnCount] = {
-    {"nbFirst", "|\u25C0", "First record"}, {"nbPrior", "\u25C0", "Prior record"},
-    {"nbNext", "\u25B6", "Next record"},    {"nbLast", "\u25B6|", "Last record"},
-    {"nbInsert", "+", "Insert record"},     {"nbDelete", "\u2212", "Delete record"},
-    {"nbEdit", "\u25B2", "Edit record"},    {"nbPost", "\u2713", "Post edit"},
-    {"nbCancel", "\u2717", "Cancel edit"},  {"nbRefresh", "\u21BB", "Refresh data"},
+    {"nbFirst", "|\u25C0", "First"},  {"nbPrior", "\u25C0", "Prior"},   {"nbNext", "\u25B6", "Next"},
+    {"nbLast", "\u25B6|", "Last"},    {"nbInsert", "+", "Insert"},       {"nbDelete", "\u2212", "Delete"},
+    {"nbEdit", "\u25B2", "Edit"},     {"nbPost", "\u2713", "Post"},      {"nbCancel", "\u2717", "Cancel"},
+    {"nbRefresh", "\u21BB", "Refresh"},
 };
-
-QToolButton* ButtonOf(QWidget* navigator, TNavigateBtn button) {
-    return navigator->findChild<QToolButton*>(Looks[button].Name);
-}
 
 }  // namespace
 
@@ -71,6 +66,7 @@ TDBNavigator::TDBNavigator(TComponent* AOwner)
         QObject::connect(button, &QToolButton::clicked, button,
                          [this, which] { Guard([&] { BtnClick(which); }); });
         layout->addWidget(button);
+        FButtons[i] = button;
     }
     FWidget->setMinimumHeight(MinHeight);
     UpdateButtons();
@@ -93,8 +89,7 @@ db::TDataSet* TDBNavigator::DataSet() const {
 void TDBNavigator::SetVisibleButtons(TButtonSet buttons) {
     FVisibleButtons = buttons & AllNavigateButtons;
     for (int i = 0; i < NavigateBtnCount; ++i)
-        ButtonOf(FWidget, static_cast<TNavigateBtn>(i))
-            ->setVisible(HasButton(FVisibleButtons, static_cast<TNavigateBtn>(i)));
+        FButtons[i]->setVisible(HasButton(FVisibleButtons, static_cast<TNavigateBtn>(i)));
     SetWidth(Width());
 }
 
@@ -108,7 +103,7 @@ void TDBNavigator::SetWidth(int width) {
 }
 
 bool TDBNavigator::ButtonEnabled(TNavigateBtn button) const {
-    return ButtonOf(FWidget, button)->isEnabled();
+    return FButtons[button]->isEnabled();
 }
 
 // As the data set's state allows: moves by the end flags, changes only on a
@@ -126,7 +121,7 @@ void TDBNavigator::UpdateButtons() {
         canModify && editing,  canModify,
     };
     for (int i = 0; i < NavigateBtnCount; ++i)
-        ButtonOf(FWidget, static_cast<TNavigateBtn>(i))->setEnabled(enabled[i]);
+        if (FButtons[i]->isEnabled() != enabled[i]) FButtons[i]->setEnabled(enabled[i]);
 }
 
 void TDBNavigator::BtnClick(TNavigateBtn button) {
