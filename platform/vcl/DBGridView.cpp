@@ -59,15 +59,6 @@ bool DBGridDelegate::eventFilter(QObject* object, QEvent* event) {
     return handled;
 }
 
-// The current cell is marked while the grid has the focus; with
-// dgAlwaysShowSelection also without it, in the colours of an active window.
-void DBGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
-    QStyledItemDelegate::initStyleOption(option, index);
-    if (FGrid->Options() & dgAlwaysShowSelection)
-        option->state |= QStyle::State_Active;
-    else if (!FGrid->Widget()->hasFocus())
-        option->state &= ~QStyle::State_Selected;
-}
 
 DBGridHeader::DBGridHeader(TDBGrid* grid, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), FGrid(grid) {
@@ -224,6 +215,21 @@ void DBGridView::ScrollToCurrent() {
 void DBGridView::showEvent(QShowEvent* e) {
     QTableView::showEvent(e);
     if (FScrollPending) FScrollTimer.start();
+}
+
+// The current cell is marked while the grid has the focus; with
+// dgAlwaysShowSelection also without it, in the colours of an active window.
+void DBGridView::initViewItemOption(QStyleOptionViewItem* option) const {
+    QTableView::initViewItemOption(option);
+    if (FGrid->Options() & dgAlwaysShowSelection) {
+        option->state |= QStyle::State_Active;
+    } else if (!hasFocus()) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            option->palette.setBrush(group, QPalette::Highlight, option->palette.brush(group, QPalette::Base));
+            option->palette.setBrush(group, QPalette::HighlightedText,
+                                     option->palette.brush(group, QPalette::Text));
+        }
+    }
 }
 
 void DBGridView::FitRowHeight() {

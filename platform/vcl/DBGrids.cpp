@@ -90,6 +90,7 @@ void TDBGrid::ApplyOptions() {
                                      QAbstractItemView::EditKeyPressed |
                                      QAbstractItemView::AnyKeyPressed
                                : QAbstractItemView::NoEditTriggers);
+    RepaintCells();  // the mark of the current cell follows dgAlwaysShowSelection
 }
 
 db::TField* TDBGrid::SelectedField() const {

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -340,6 +341,46 @@ TEST_F(DBGridTest, ReadOnlyTableCannotBeEditedFromTheGrid) {
     EXPECT_TRUE(Dialogs.Shown().empty());
 }
 
+TEST_F(DBGridTest, RowsAreAsHighAsTheirTextAndFollowTheFont) {
+    OpenTable();
+    const auto fits = [&](int height) {
+        const int text = View()->fontMetrics().height();
+        return height >= text && height <= text + 6;
+    };
+    EXPECT_TRUE(fits(View()->rowHeight(0))) << View()->rowHeight(0);
+    EXPECT_LE(Header()->height(), QFontMetrics(Grid->TitleFont().ToQFont()).height() + 10);
+    Grid->Font().SetHeight(-30);
+    EXPECT_TRUE(fits(View()->rowHeight(0))) << View()->rowHeight(0);
+    EXPECT_GE(View()->rowHeight(0), 30);
+}
+
+// Whether the grid draws the current cell in the highlight colour (focused,
+// the style may shade it a little).
+bool CurrentCellHighlighted(QTableView* view) {
+    const QRect cell = view->visualRect(view->currentIndex());
+    const QColor drawn = view->viewport()->grab().toImage().pixelColor(cell.topLeft() + QPoint(2, 2));
+    const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+    return std::abs(drawn.red() - highlight.red()) + std::abs(drawn.green() - highlight.green()) +
+               std::abs(drawn.blue() - highlight.blue()) < 30;
+}
+
+TEST_F(DBGridTest, CurrentCellIsMarkedWithTheFocusOrWithAlwaysShowSelection) {
+    auto* other = new vcl::TForm(&Owner);
+    other->Show();
+    other->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other->Widget()));
+    OpenTable();
+    ASSERT_FALSE(View()->hasFocus());
+    EXPECT_TRUE(CurrentCellHighlighted(View()));  // dgAlwaysShowSelection, another window active
+
+    Grid->SetOptions(Grid->Options() & ~vcl::dgAlwaysShowSelection);
+    EXPECT_FALSE(CurrentCellHighlighted(View()));
+    View()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(View()));
+    View()->setFocus();
+    EXPECT_TRUE(CurrentCellHighlighted(View()));
+}
+
 const char* const BigTableSql =
     "CREATE TABLE BIG (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(10));\n"
     "SET TERM ^ ;\n"
@@ -368,6 +409,37 @@ TEST_F(DBGridBigTableTest, RowsAreFetchedAsTheViewScrolls) {
     Table->Last();
     EXPECT_EQ(Model()->rowCount(), 20000);
     EXPECT_EQ(View()->currentIndex().row(), 19999);
+}
+
+// One row added to the view at a time would cost a walk time in proportion to
+// the rows squared: the view takes the rows ahead in batches.
+TEST_F(DBGridBigTableTest, AWalkAddsRowsToTheViewInBatches) {
+    OpenTable("BIG");
+    QApplication::processEvents();
+    int inserts = 0;
+    QObject::connect(Model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+    for (int i = 0; i < 2000; ++i) Table->Next();
+    EXPECT_EQ(View()->currentIndex().row(), 2000);
+    EXPECT_GT(Model()->rowCount(), 2000);
+    EXPECT_LT(inserts, 100);
+    EXPECT_FALSE(Table->AllFetched());
+}
+
+TEST_F(DBGridBigTableTest, TheViewShowsTheCurrentRowOnceItsEventsRunOrItIsShown) {
+    OpenTable("BIG");
+    const auto currentRowInView = [&] {
+        return View()->viewport()->rect().contains(View()->visualRect(View()->currentIndex()));
+    };
+    for (int i = 0; i < 500; ++i) Table->Next();
+    QApplication::processEvents();
+    EXPECT_TRUE(currentRowInView());
+    View()->hide();
+    Table->Last();
+    Table->Prior();
+    View()->show();
+    QApplication::processEvents();
+    EXPECT_EQ(View()->currentIndex().row(), 19998);
+    EXPECT_TRUE(currentRowInView());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/Forms.h"
 #include "tests/vcl/DBControlsFixture.h"
 
 namespace dbctrls_test {
@@ -53,6 +54,54 @@ TEST_F(DBMemoTest, NothingIsReadWhileAutoDisplayIsClear) {
     EXPECT_EQ(Table->BlobLoads, 0);
     Memo->SetAutoDisplay(true);
     EXPECT_EQ(Table->BlobLoads, 1);
+}
+
+// A hidden memo fills its editor with nothing while the table moves; shown,
+// it loads the current record's text at once.
+TEST_F(DBMemoTest, AHiddenMemoLoadsNothingUntilShown) {
+    struct Case {
+        const char* Field;
+        const char* Shown;
+        int BlobLoads;
+    };
+    for (const Case& c : {Case{"NOTE", "second note", 1}, Case{"NAME", "Bob", 0}}) {
+        SCOPED_TRACE(c.Field);
+        Table->First();
+        Memo->SetDataField(c.Field);
+        auto* editor = static_cast<QPlainTextEdit*>(Memo->Widget());
+        const QString before = editor->toPlainText();
+        Memo->Widget()->hide();
+        Table->BlobLoads = 0;
+        int fills = 0;
+        auto counter = QObject::connect(editor, &QPlainTextEdit::textChanged, [&] { ++fills; });
+        Table->Next();
+        Table->Last();
+        Table->Prior();
+        Table->Next();
+        Table->Prior();
+        EXPECT_EQ(fills, 0);
+        EXPECT_EQ(Table->BlobLoads, 0);
+        EXPECT_EQ(editor->toPlainText(), before);
+        Memo->Widget()->show();
+        EXPECT_EQ(editor->toPlainText(), c.Shown);
+        EXPECT_EQ(Table->BlobLoads, c.BlobLoads);
+        QObject::disconnect(counter);
+    }
+}
+
+TEST_F(DBMemoTest, AMemoInAHiddenWindowLoadsWhenTheWindowIsShown) {
+    auto* form = new vcl::TForm(&Owner);
+    Memo->SetParent(form);
+    Memo->SetDataField("NOTE");
+    Table->BlobLoads = 0;
+    Table->Next();
+    EXPECT_EQ(Table->BlobLoads, 0);
+    form->Show();
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(Memo->Widget())->toPlainText(), "second note");
+    EXPECT_EQ(Table->BlobLoads, 1);
+    form->Widget()->hide();
+    Table->Prior();
+    EXPECT_EQ(Memo->Text(), "first note");  // asked, a hidden memo reads the field
 }
 
 TEST_F(DBMemoTest, TypingWritesIntoTheField) {

@@ -59,6 +59,23 @@ TEST_F(DBNavigatorTest, WidthIsRaisedToTheButtonsAndCutToTheirMultiple) {
     EXPECT_GE(Navigator->Height(), 18);
 }
 
+TEST_F(DBNavigatorTest, VisibleButtonsShareTheWidthEvenlyAndNameThemselves) {
+    const std::vector<QString> hints = {"First", "Prior", "Next",   "Last", "Insert",
+                                        "Delete", "Edit", "Post", "Cancel", "Refresh"};
+    const char* names[] = {"nbFirst", "nbPrior",  "nbNext", "nbLast",   "nbInsert",
+                           "nbDelete", "nbEdit", "nbPost", "nbCancel", "nbRefresh"};
+    for (int i = 0; i < NavigateBtnCount; ++i) EXPECT_EQ(Button(names[i])->toolTip(), hints[i]);
+    Navigator->SetVisibleButtons(WithoutButton(WithoutButton(AllNavigateButtons, nbEdit), nbPost));
+    Navigator->SetWidth(10);
+    QApplication::processEvents();
+    for (const char* name : names) {
+        QToolButton* button = Button(name);
+        if (button->isVisibleTo(Navigator->Widget())) {
+            EXPECT_EQ(button->width(), 20) << name;
+        }
+    }
+}
+
 TEST_F(DBNavigatorTest, ButtonsFollowTheTableState) {
     EXPECT_EQ(Enabled(), "0000000000");  // closed
     OpenTable();
