@@ -138,12 +138,19 @@ void DBGridModel::SyncRowCount() {
     }
 }
 
-void DBGridModel::CurrentRowChanged() {
+// The current record's cells of `field`, or all of them when none is named.
+void DBGridModel::CurrentRecordChanged(const db::TField* field) {
     db::TDataSet* ds = DataSet();
     if (!ds || !ds->Active()) return;
     const int row = ds->RecNo();
-    if (row >= 0 && row < FRowCount && columnCount() > 0)
+    if (row < 0 || row >= FRowCount || columnCount() == 0) return;
+    if (!field) {
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        return;
+    }
+    for (int column = 0; column < columnCount(); ++column)
+        if (FGrid->Columns().Items(column)->Field() == field)
+            emit dataChanged(index(row, column), index(row, column));
 }
 
 void DBGridModel::ActiveChanged() { FGrid->LayoutChanged(true); }
@@ -160,7 +167,7 @@ void DBGridModel::DataSetScrolled() {
     FGrid->SyncCurrentFromDataSet();
 }
 
-void DBGridModel::RecordChanged(db::TField*) { CurrentRowChanged(); }
+void DBGridModel::RecordChanged(db::TField* field) { CurrentRecordChanged(field); }
 
 void DBGridModel::EditingChanged() { RowsChanged(); }
 

@@ -47,7 +47,7 @@ public:
 private:
     void RowsChanged();
     void SyncRowCount();
-    void CurrentRowChanged();
+    void CurrentRecordChanged(const db::TField* field);
 
     TDBGrid* FGrid;
     db::TDataSource* FDataSource = nullptr;

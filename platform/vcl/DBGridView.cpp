@@ -203,7 +203,7 @@ void DBGridView::SetCurrentCell(int row, int column) {
     if (isVisible() && row == model()->rowCount() - 1 && model()->canFetchMore({}))
         model()->fetchMore({});
     FScrollPending = true;
-    if (isVisible()) FScrollTimer.start();
+    if (isVisible() && !FScrollTimer.isActive()) FScrollTimer.start();
 }
 
 void DBGridView::ScrollToCurrent() {
