@@ -59,7 +59,6 @@ bool DBGridDelegate::eventFilter(QObject* object, QEvent* event) {
     return handled;
 }
 
-
 DBGridHeader::DBGridHeader(TDBGrid* grid, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), FGrid(grid) {
     setSectionsClickable(false);  // a clickable title would select its column's cells
@@ -193,7 +192,7 @@ void DBGridView::SetCurrentCell(int row, int column) {
     if (currentIndex() != index) {
         FSettingCurrent = true;
         const bool autoScrolling = hasAutoScroll();
-        setAutoScroll(false);  // Qt would scroll on every move
+        setAutoScroll(false);  // Qt would scroll at once on every move
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         setAutoScroll(autoScrolling);
         FSettingCurrent = false;
@@ -224,10 +223,11 @@ void DBGridView::initViewItemOption(QStyleOptionViewItem* option) const {
     if (FGrid->Options() & dgAlwaysShowSelection) {
         option->state |= QStyle::State_Active;
     } else if (!hasFocus()) {
+        QPalette& palette = option->palette;
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            option->palette.setBrush(group, QPalette::Highlight, option->palette.brush(group, QPalette::Base));
-            option->palette.setBrush(group, QPalette::HighlightedText,
-                                     option->palette.brush(group, QPalette::Text));
+            palette.setBrush(group, QPalette::Highlight, palette.brush(group, QPalette::Base));
+            palette.setBrush(group, QPalette::HighlightedText,
+                             palette.brush(group, QPalette::Text));
         }
     }
 }

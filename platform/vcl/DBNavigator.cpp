@@ -22,10 +22,11 @@ struct ButtonLook {
     const char* Hint;
 };
 constexpr ButtonLook Looks[NavigateBtnCount] = {
-    {"nbFirst", "|\u25C0", "First"},  {"nbPrior", "\u25C0", "Prior"},   {"nbNext", "\u25B6", "Next"},
-    {"nbLast", "\u25B6|", "Last"},    {"nbInsert", "+", "Insert"},       {"nbDelete", "\u2212", "Delete"},
-    {"nbEdit", "\u25B2", "Edit"},     {"nbPost", "\u2713", "Post"},      {"nbCancel", "\u2717", "Cancel"},
-    {"nbRefresh", "\u21BB", "Refresh"},
+    {"nbFirst", "|\u25C0", "First"},  {"nbPrior", "\u25C0", "Prior"},
+    {"nbNext", "\u25B6", "Next"},     {"nbLast", "\u25B6|", "Last"},
+    {"nbInsert", "+", "Insert"},       {"nbDelete", "\u2212", "Delete"},
+    {"nbEdit", "\u25B2", "Edit"},     {"nbPost", "\u2713", "Post"},
+    {"nbCancel", "\u2717", "Cancel"}, {"nbRefresh", "\u21BB", "Refresh"},
 };
 
 }  // namespace

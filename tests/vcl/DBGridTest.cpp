@@ -358,7 +358,8 @@ TEST_F(DBGridTest, RowsAreAsHighAsTheirTextAndFollowTheFont) {
 // the style may shade it a little).
 bool CurrentCellHighlighted(QTableView* view) {
     const QRect cell = view->visualRect(view->currentIndex());
-    const QColor drawn = view->viewport()->grab().toImage().pixelColor(cell.topLeft() + QPoint(2, 2));
+    const QImage image = view->viewport()->grab().toImage();
+    const QColor drawn = image.pixelColor(cell.topLeft() + QPoint(2, 2));
     const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
     return std::abs(drawn.red() - highlight.red()) + std::abs(drawn.green() - highlight.green()) +
                std::abs(drawn.blue() - highlight.blue()) < 30;
