@@ -158,6 +158,9 @@ public:
     TField* Fields(int index) const { return FFields.at(index).get(); }
     TField* FindField(const std::string& name) const;    // any case; nullptr when absent
     TField* FieldByName(const std::string& name) const;  // raises "<Name>: Field 'x' not found"
+    // Changes whenever the fields are made anew (every open and re-read) and
+    // never repeats, so a control that keeps fields can tell they are gone.
+    uint64_t FieldsGeneration() const { return FFieldsGeneration; }
 
     // Moves. Next/Prior first leave edit mode (post when modified, else cancel).
     void First();
@@ -244,6 +247,7 @@ private:
     void CreateFields(const std::vector<TFieldDef>& defs);
     void DestroyFields();
     void OpenCursor();
+    void ShowRereadRow(int row);  // makes a re-read's row current and tells the links
     void AbandonCursor(bool cursorOpen);
     void ClearBuffer();
     bool FetchOne();
@@ -265,6 +269,7 @@ private:
     friend class TField;
     TDataSetState FState = dsInactive;
     std::vector<std::unique_ptr<TField>> FFields;
+    uint64_t FFieldsGeneration = 0;
     std::vector<TRecordData> FRecords;
     int FCurrent = -1;
     bool FEof = true;

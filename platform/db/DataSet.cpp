@@ -14,6 +14,12 @@ const TRecordData& EmptyRecord() {
     return empty;
 }
 
+// Shared by every data set, so that a generation names one set of fields.
+uint64_t NextFieldsGeneration() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 TDataSet::TDataSet(rtl::TComponent* AOwner) : TComponent(AOwner) {}
@@ -69,11 +75,22 @@ void TDataSet::RereadCursor() {
     }
     OpenCursor();
 
+    // The links still hold the freed fields: they hear of the new ones also
+    // when a fetch of the seek fails.
     int row = 0;
-    if (hadRecord) {
-        while (FetchTo(row) && FRecords[row].Key != key) ++row;
-        if (!FetchTo(row)) row = 0;
+    try {
+        if (hadRecord) {
+            while (FetchTo(row) && FRecords[row].Key != key) ++row;
+            if (!FetchTo(row)) row = 0;
+        }
+    } catch (...) {
+        ShowRereadRow(0);
+        throw;
     }
+    ShowRereadRow(row);
+}
+
+void TDataSet::ShowRereadRow(int row) {
     FCurrent = FRecords.empty() ? -1 : row;
     FBof = row == 0;
     FEof = FRecords.empty();
@@ -127,6 +144,7 @@ void TDataSet::ClearBuffer() {
 
 void TDataSet::CreateFields(const std::vector<TFieldDef>& defs) {
     FFields.clear();
+    FFieldsGeneration = NextFieldsGeneration();
     for (size_t i = 0; i < defs.size(); ++i)
         FFields.push_back(std::make_unique<TField>(this, defs[i], static_cast<int>(i)));
 }

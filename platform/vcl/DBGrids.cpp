@@ -122,24 +122,28 @@ std::unique_ptr<TColumn> TDBGrid::MakeColumn(db::TField* field) {
 // One column per visible field in field order. When only the fields' order,
 // visibility or widths changed, the columns of fields still shown are kept
 // with the width and title the user or the program gave them; a field whose
-// display width changed gets its width from it again.
+// display width changed gets its width from it again. Fields made anew (an
+// open, or a re-read in another order) get default columns: the old columns'
+// fields are freed by then, so only their names are looked at.
 void TDBGrid::LayoutChanged(bool activeChanged) {
     if (FRebuilding) return;
     FRebuilding = true;
+    db::TDataSet* ds = FModel->DataSet();
+    const bool sameFields = !activeChanged && ds && ds->FieldsGeneration() == FFieldsGeneration;
+    FFieldsGeneration = ds ? ds->FieldsGeneration() : 0;
     const TColumn* selected = FSelectedIndex < FColumns.Count() ? FColumns.Items(FSelectedIndex)
                                                                 : nullptr;
+    const std::string selectedName = selected ? selected->FFieldName : std::string();
     std::vector<std::unique_ptr<TColumn>> old = std::move(FColumns.FItems);
     FColumns.FItems.clear();
-    db::TDataSet* ds = FModel->DataSet();
     if (ds && ds->Active()) {
         for (int i = 0; i < ds->FieldCount(); ++i) {
             db::TField* field = ds->Fields(i);
             if (!field->Visible()) continue;
-            auto kept = activeChanged ? old.end()
-                                      : std::find_if(old.begin(), old.end(), [&](const auto& c) {
-                                            return c && c->FField == field &&
-                                                   c->FFieldName == field->FieldName();
-                                        });
+            auto kept = !sameFields ? old.end()
+                                    : std::find_if(old.begin(), old.end(), [&](const auto& c) {
+                                          return c && c->FField == field;
+                                      });
             if (kept == old.end()) {
                 FColumns.FItems.push_back(MakeColumn(field));
                 continue;
@@ -153,11 +157,19 @@ void TDBGrid::LayoutChanged(bool activeChanged) {
         }
     }
     if (FColumns.FItems.empty()) FColumns.FItems.push_back(MakeColumn(nullptr));
-    const int kept = FColumns.IndexOf(selected);
-    FSelectedIndex = activeChanged ? 0 : std::clamp(kept >= 0 ? kept : FSelectedIndex, 0,
-                                                    FColumns.Count() - 1);
+    FSelectedIndex = activeChanged ? 0 : SelectedIndexAfterLayout(selected, selectedName);
     ShowColumns();
     FRebuilding = false;
+}
+
+// The selected column stays selected where it is kept; a column made anew for
+// the same field takes its place, so the selected field stays the same.
+int TDBGrid::SelectedIndexAfterLayout(const TColumn* selected,
+                                      const std::string& selectedName) const {
+    int index = FColumns.IndexOf(selected);
+    for (int i = 0; index < 0 && !selectedName.empty() && i < FColumns.Count(); ++i)
+        if (FColumns.Items(i)->FieldName() == selectedName) index = i;
+    return std::clamp(index >= 0 ? index : FSelectedIndex, 0, FColumns.Count() - 1);
 }
 
 void TDBGrid::ShowColumns() {

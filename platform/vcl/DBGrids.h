@@ -2,6 +2,7 @@
 // default column per visible field, cells edited in place.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -125,8 +126,10 @@ private:
     friend class DBGridView;
     friend class DBGridHeader;
     friend class DBGridDelegate;
-    // The data set opened, closed or changed its fields: the default columns anew.
+    // The data set opened, closed or changed its fields' layout: the default
+    // columns anew, keeping what was set on them while the fields stay the same.
     void LayoutChanged(bool activeChanged);
+    int SelectedIndexAfterLayout(const TColumn* selected, const std::string& selectedName) const;
     std::unique_ptr<TColumn> MakeColumn(db::TField* field);
     int DefaultWidth(const db::TField* field) const;
     void ShowColumns();
@@ -148,6 +151,7 @@ private:
 
     TGridOptions FOptions = DefaultGridOptions;
     TDBGridColumns FColumns;
+    uint64_t FFieldsGeneration = 0;  // of the fields the columns were made for
     int FSelectedIndex = 0;
     TFont FTitleFont;
     TGridState FState = gsNormal;

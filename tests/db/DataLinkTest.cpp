@@ -35,13 +35,15 @@ public:
 
 class DataLinks : public TableFixture {
 protected:
+    explicit DataLinks(std::string setupSql = kThreeRows) : FSetupSql(std::move(setupSql)) {}
     void SetUp() override {
         TableFixture::SetUp();
-        OpenTable(kThreeRows);
+        OpenTable(FSetupSql);
         FSource.SetDataSet(FTable.get());
         FSource.AddLink(&FLink);
         FLink.Take();
     }
+    std::string FSetupSql;
     db::TDataSource FSource{nullptr};
     RecordingLink FLink;
 };
@@ -96,6 +98,53 @@ TEST_F(DataLinks, ControlsMeetANewRecordOnlyAfterOnNewRecord) {
     t.Cancel();
     EXPECT_EQ(FLink.Take(), (Log{"Editing", "Changed"}));
     EXPECT_EQ(Field("NAME").DisplayTextAt(0), "one");
+}
+
+// A control that keeps fields tells by the generation whether they still live.
+TEST_F(DataLinks, AReReadMakesNewFieldsAndSaysSo) {
+    db::TDataSet& t = Table();
+    const uint64_t opened = t.FieldsGeneration();
+    t.Next();
+    Field("NAME").SetVisible(false);
+    Field("NAME").SetIndex(0);
+    Field("NAME").SetDisplayWidth(4);
+    EXPECT_EQ(t.FieldsGeneration(), opened);
+    FLink.Take();
+
+    FTable->SetIndexFieldNames("NAME");
+    EXPECT_EQ(FLink.Take(), (Log{"Layout", "Changed"}));
+    const uint64_t reread = t.FieldsGeneration();
+    EXPECT_NE(reread, opened);
+    EXPECT_TRUE(Field("NAME").Visible());
+    EXPECT_EQ(Field("NAME").Index(), 1);
+
+    t.Close();
+    t.Open();
+    EXPECT_NE(t.FieldsGeneration(), reread);
+    EXPECT_NE(t.FieldsGeneration(), opened);
+}
+
+// Row 2's computed value divides by zero, so fetching it fails.
+class FailingFetchLinks : public DataLinks {
+protected:
+    FailingFetchLinks()
+        : DataLinks("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, C COMPUTED BY (6 / (ID - 2)));\n"
+                    "CREATE DESCENDING INDEX T_ID_DESC ON T (ID);\n" +
+                    Inserts("T", "ID", {"1", "2", "3"})) {}
+};
+
+// The seek for record 1 in the order 3, 2, 1 fails on row 2: the fields are
+// new all the same, and the controls must hear of them.
+TEST_F(FailingFetchLinks, AReReadWhoseSeekFailsStillTellsOfTheNewFields) {
+    db::TDataSet& t = Table();
+    const uint64_t opened = t.FieldsGeneration();
+    EXPECT_NE(ErrorOf([&] { FTable->SetIndexName("T_ID_DESC"); }), "(no error)");
+    EXPECT_EQ(FLink.Take(), (Log{"Layout", "Changed"}));
+    EXPECT_NE(t.FieldsGeneration(), opened);
+    ASSERT_TRUE(t.Active());
+    EXPECT_EQ(t.RecNo(), 0);
+    EXPECT_TRUE(t.Bof());
+    EXPECT_EQ(Field("ID").AsString(), "3");
 }
 
 TEST_F(DataLinks, ASourceLetGoOfItsDataSetTellsNoMore) {

@@ -1,5 +1,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
@@ -380,6 +382,96 @@ TEST_F(DBGridTest, CurrentCellIsMarkedWithTheFocusOrWithAlwaysShowSelection) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(View()));
     View()->setFocus();
     EXPECT_TRUE(CurrentCellHighlighted(View()));
+}
+
+// A page's controls on one source: the grid, a memo on the BLOB field and a
+// navigator, over PEOPLE with two indices to choose between.
+class DBGridIndexChoiceTest : public DBGridTest {
+protected:
+    DBGridIndexChoiceTest()
+        : DBGridTest(std::string(PeopleSql) +
+                     "CREATE INDEX PEOPLE_NAME ON PEOPLE (NAME);\n"
+                     "CREATE DESCENDING INDEX PEOPLE_CITY ON PEOPLE (CITY);\n"),
+          Memo(new vcl::TDBMemo(&Owner)),
+          Navigator(new vcl::TDBNavigator(&Owner)) {
+        Memo->SetDataSource(Source);
+        Memo->SetDataField("NOTE");
+        Memo->Widget()->show();
+        Navigator->SetDataSource(Source);
+    }
+
+    std::vector<int> Widths() const {
+        std::vector<int> widths;
+        for (int i = 0; i < Grid->Columns().Count(); ++i)
+            widths.push_back(Grid->Columns().Items(i)->Width());
+        return widths;
+    }
+
+    vcl::TDBMemo* Memo;
+    vcl::TDBNavigator* Navigator;
+};
+
+// The re-read makes the fields anew: the grid's columns are default columns
+// of the new fields, whatever was set on the old ones.
+TEST_F(DBGridIndexChoiceTest, AnIndexChoiceMakesDefaultColumnsOfTheNewFields) {
+    OpenTable();
+    const std::vector<int> defaultWidths = Widths();
+    for (int i = 0; i < Grid->Columns().Count(); ++i) {
+        Grid->Columns().Items(i)->Title()->Font().SetColor(vcl::clRed);
+        Grid->Columns().Items(i)->SetWidth(300 + i);
+    }
+    Table->FieldByName("CITY")->SetVisible(false);
+    Table->FieldByName("NOTE")->SetIndex(0);
+    Grid->SetSelectedIndex(2);  // NAME
+    Table->Next();              // Bob
+
+    Table->SetIndexName("PEOPLE_CITY");  // Zlin, Praha, Brno
+
+    ASSERT_EQ(ColumnNames(), (std::vector<std::string>{"ID", "NAME", "NOTE", "CITY"}));
+    for (int i = 0; i < Grid->Columns().Count(); ++i) {
+        SCOPED_TRACE(i);
+        TColumn* column = Grid->Columns().Items(i);
+        EXPECT_EQ(column->Field(), Table->Fields(i));
+        EXPECT_EQ(column->Title()->Font().Color(), vcl::clWindowText);
+        EXPECT_EQ(Header()->sectionSize(i), column->Width());
+    }
+    EXPECT_EQ(Widths(), defaultWidths);
+    EXPECT_EQ(Grid->SelectedField(), Table->FieldByName("NAME"));
+    EXPECT_EQ(Text("NAME"), "Bob");
+    EXPECT_EQ(View()->currentIndex().row(), 1);
+    EXPECT_EQ(Model()->data(Model()->index(0, 1)).toString(), "Cyril");
+    EXPECT_EQ(Memo->Text(), "second note");
+    EXPECT_TRUE(Navigator->ButtonEnabled(vcl::nbPrior));
+
+    // Later changes of the same fields keep the columns as they are.
+    Grid->Columns().Items(1)->SetWidth(123);
+    Table->FieldByName("ID")->SetVisible(false);
+    EXPECT_EQ(Grid->Columns().Items(0)->Width(), 123);
+    EXPECT_EQ(Grid->Columns().Items(0)->Field(), Table->FieldByName("NAME"));
+}
+
+// Every control goes on with the new fields: editing from the grid and the
+// memo, and the navigator's moves and post.
+TEST_F(DBGridIndexChoiceTest, ControlsWorkOnTheNewFieldsAfterTheChoice) {
+    OpenTable();
+    Table->SetIndexName("PEOPLE_NAME");
+    Table->SetIndexName("PEOPLE_CITY");
+    QLineEdit* editor = OpenEditor(0, 1);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "ek");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the view takes the editor's text when its events run
+    EXPECT_EQ(Text("NAME"), "Cyrilek");
+    static_cast<QPlainTextEdit*>(Memo->Widget())->setPlainText("third note");
+    Navigator->BtnClick(vcl::nbPost);
+    EXPECT_EQ(Table->State(), db::dsBrowse);
+    Navigator->BtnClick(vcl::nbLast);
+    EXPECT_EQ(Text("CITY"), "Brno");
+    EXPECT_EQ(Memo->Text(), "first note");
+    Navigator->BtnClick(vcl::nbFirst);
+    EXPECT_EQ(Text("NAME"), "Cyrilek");
+    EXPECT_EQ(Memo->Text(), "third note");
+    EXPECT_EQ(Model()->data(Model()->index(0, 1)).toString(), "Cyrilek");
 }
 
 const char* const BigTableSql =
