@@ -76,13 +76,36 @@ TEST_F(Locate, NotFoundLeavesTheCurrentRecordAndAnUnknownFieldRaises) {
               "Table: Field 'NOPE' not found");
 }
 
+// ASCII letters fold byte by byte; a national letter anywhere in the compared
+// part folds by the code page.
 TEST_F(Locate, CaseInsensitiveFoldsNationalLettersByTheCodePage) {
     rtl::SetCodePage("WIN1250");
     OpenTable("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(10));\n"
               "INSERT INTO T VALUES (1, 'abc');\n"
-              "INSERT INTO T VALUES (2, '\x9Elu\x9D');\n");  // "žluť" in WIN1250
-    EXPECT_TRUE(Table().Locate("NAME", std::string("\x8ELU\x8D"), kQuickSearch));  // "ŽLUŤ"
-    EXPECT_EQ(Field("ID").AsString(), "2");
+              "INSERT INTO T VALUES (2, '\x9Elu\x9D');\n"  // "žluť" in WIN1250
+              "INSERT INTO T VALUES (3, 'ab\x9A');\n"       // "abš"
+              "INSERT INTO T VALUES (4, 'Ab\x9A ');\n");
+    const struct {
+        const char* key;
+        db::TLocateOptions options;
+        const char* expectedId;  // empty: not found
+    } cases[] = {
+        {"\x8ELU\x8D", kQuickSearch, "2"},             // "ŽLUŤ"
+        {"\x9El", kQuickSearch, "2"},                   // "žl"
+        {"AB\x8A", kQuickSearch, "3"},                  // "ABŠ": ASCII first, then a national letter
+        {"aB\x9A", db::loCaseInsensitive, "3"},         // the whole value, "aBš"
+        {"AB\x8A", db::loPartialKey, ""},               // the case counts
+        {"Ab\x9A", 0, "4"},                             // its trailing blank goes
+        {"ABC\x8A", kQuickSearch, ""},                  // longer than "abc"
+        {"\x8E" "a", kQuickSearch, ""},                 // "Ža"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("case ") + std::to_string(&c - cases));
+        Table().First();
+        const bool found = Table().Locate("NAME", std::string(c.key), c.options);
+        EXPECT_EQ(found, *c.expectedId != '\0');
+        EXPECT_EQ(Field("ID").AsString(), found ? c.expectedId : "1");
+    }
 }
 
 }  // namespace
