@@ -1,18 +1,30 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "platform/ibx/IBDatabase.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/MessageBoxRun.h"
+#include "platform/vcl/PaintThrottle.h"
 
 namespace vcl {
 
 namespace {
 
 TApplication TheApplication;
+
+// About one frame of a 60 Hz screen.
+constexpr std::chrono::milliseconds RepaintInterval(16);
+
+// Made with the first pass and freed with Qt's application object.
+PaintThrottle& ThePaintThrottle() {
+    static QPointer<PaintThrottle> throttle;
+    if (throttle.isNull()) throttle = new PaintThrottle(qApp, RepaintInterval);
+    return *throttle;
+}
 
 // Ends the message loop when the main form closes.
 class QuitOnClose : public QObject {
@@ -63,7 +75,12 @@ void TApplication::Run() {
     QApplication::exec();
 }
 
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+// Input, timers and posted events run on every call; a window repaints at
+// most once per RepaintInterval while loops call this record by record.
+void TApplication::ProcessMessages() {
+    PaintThrottle::Scope throttled(ThePaintThrottle());
+    QCoreApplication::processEvents();
+}
 
 void TApplication::ShowException(const std::exception& e) {
     if (dynamic_cast<const rtl::EAbort*>(&e) != nullptr) return;
