@@ -202,18 +202,27 @@ void DBGridView::SetCurrentCell(int row, int column) {
     if (isVisible() && row == model()->rowCount() - 1 && model()->canFetchMore({}))
         model()->fetchMore({});
     FScrollPending = true;
-    if (isVisible() && !FScrollTimer.isActive()) FScrollTimer.start();
+    if (isVisible() && !FScrollTimer.isActive()) FScrollTimer.start(ScrollDelay());
+}
+
+// Each scroll copies the shown rows; a loop that moves record by record
+// scrolls at most once per frame, as often as the window repaints.
+std::chrono::milliseconds DBGridView::ScrollDelay() const {
+    constexpr qint64 frame = 16;
+    if (!FScrolled.isValid() || FScrolled.elapsed() >= frame) return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(frame - FScrolled.elapsed());
 }
 
 void DBGridView::ScrollToCurrent() {
     if (!FScrollPending || !isVisible()) return;
     FScrollPending = false;
+    FScrolled.start();
     if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 
 void DBGridView::showEvent(QShowEvent* e) {
     QTableView::showEvent(e);
-    if (FScrollPending) FScrollTimer.start();
+    if (FScrollPending) FScrollTimer.start(0);
 }
 
 // The current cell is marked while the grid has the focus; with

@@ -4,11 +4,14 @@
 // ends a resize), and the grid's keys (Insert, Ctrl+Delete, Esc).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+
+#include <chrono>
 
 namespace vcl {
 
@@ -76,6 +79,7 @@ protected:
 
 private:
     void ScrollToCurrent();
+    std::chrono::milliseconds ScrollDelay() const;
     void FitRowHeight();
     void RepaintCurrentCell();
 
@@ -83,6 +87,7 @@ private:
     DBGridDelegate* FDelegate;
     DBGridHeader* FHeader;
     QTimer FScrollTimer;
+    QElapsedTimer FScrolled;  // since the last scroll to the current cell
     bool FScrollPending = false;
     bool FSettingCurrent = false;
 };
