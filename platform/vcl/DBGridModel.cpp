@@ -13,6 +13,20 @@ namespace vcl {
 namespace {
 // Rows asked of the data set each time the view scrolls to the end of what it has.
 constexpr int FetchBatch = 100;
+
+bool IsNumeric(db::TFieldType type) {
+    switch (type) {
+        case db::ftSmallint:
+        case db::ftInteger:
+        case db::ftWord:
+        case db::ftLargeint:
+        case db::ftAutoInc:
+        case db::ftFloat:
+        case db::ftCurrency:
+        case db::ftBCD: return true;
+        default: return false;
+    }
+}
 }  // namespace
 
 DBGridModel::DBGridModel(TDBGrid* grid) : FGrid(grid) {}
@@ -48,9 +62,13 @@ int DBGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !DataSetActive()) return {};
+    db::TField* field = FGrid->Columns().Items(index.column())->Field();
+    // Numbers stand right-aligned, as in the component library's grid.
+    if (role == Qt::TextAlignmentRole && field)
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (IsNumeric(field->DataType()) ? Qt::AlignRight : Qt::AlignLeft));
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (index.row() >= DataSet()->RecordCount()) return {};
-    db::TField* field = FGrid->Columns().Items(index.column())->Field();
     if (!field) return {};
     return ToQString(field->DisplayTextAt(index.row()));
 }

@@ -107,7 +107,9 @@ void TDBGrid::SetSelectedIndex(int index) {
 
 int TDBGrid::DefaultWidth(const db::TField* field) const {
     if (!field) return UnboundColumnWidth;
-    int width = field->DisplayWidth() * QFontMetrics(FView->font()).averageCharWidth();
+    // Measured in digits: numbers, dates and times then fit their display width.
+    const int digit = QFontMetrics(FView->font()).horizontalAdvance(QLatin1Char('0'));
+    int width = field->DisplayWidth() * digit;
     if (FOptions & dgTitles) {
         const QFontMetrics title(FTitleFont.ToQFont());
         width = std::max(width, title.horizontalAdvance(ToQString(field->DisplayLabel())));
