@@ -83,8 +83,10 @@ TPopupMenu* TMenuItem::Menu() const {
 }
 
 void TMenuItem::UpdateAction() {
-    FAction->setSeparator(FCaption == "-");
-    FAction->setText(ToQString(FCaption));
+    // A separator keeps its caption "-" but shows only its line.
+    const bool separator = FCaption == "-";
+    FAction->setSeparator(separator);
+    FAction->setText(separator ? QString() : ToQString(FCaption));
     FAction->setEnabled(FEnabled);
     FAction->setCheckable(FChecked);
     FAction->setChecked(FChecked);
