@@ -150,6 +150,9 @@ void DBGridModel::SyncRowCount() {
         FRowCount = count;
         endInsertRows();
     } else if (count < FRowCount) {
+        // Qt moves a removed current cell to a neighbour, which the grid takes
+        // for the user's move: the cell must stand on the data set's record.
+        FGrid->UpdateCurrentCell();
         beginRemoveRows({}, count, FRowCount - 1);
         FRowCount = count;
         endRemoveRows();
@@ -177,12 +180,12 @@ void DBGridModel::LayoutChanged() { FGrid->LayoutChanged(false); }
 
 void DBGridModel::DataSetChanged() {
     RowsChanged();
-    FGrid->SyncCurrentFromDataSet();
+    FGrid->CurrentRecordMoved();
 }
 
 void DBGridModel::DataSetScrolled() {
     SyncRowCount();  // a move may have fetched rows
-    FGrid->SyncCurrentFromDataSet();
+    FGrid->CurrentRecordMoved();
 }
 
 void DBGridModel::RecordChanged(db::TField* field) { CurrentRecordChanged(field); }

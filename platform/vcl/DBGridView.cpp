@@ -180,12 +180,12 @@ DBGridView::DBGridView(TDBGrid* grid)
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FitRowHeight();
-    FScrollTimer.setSingleShot(true);
-    FScrollTimer.setInterval(0);
-    QObject::connect(&FScrollTimer, &QTimer::timeout, this, [this] { ScrollToCurrent(); });
+    FFollowTimer.setSingleShot(true);
+    QObject::connect(&FFollowTimer, &QTimer::timeout, this, [this] { Follow(); });
 }
 
 void DBGridView::SetCurrentCell(int row, int column) {
+    FCurrentStale = false;
     if (!model() || row < 0 || column < 0) return;
     const QModelIndex index = model()->index(row, column);
     if (!index.isValid()) return;
@@ -197,32 +197,58 @@ void DBGridView::SetCurrentCell(int row, int column) {
         setAutoScroll(autoScrolling);
         FSettingCurrent = false;
     }
-    // On the last row it knows a shown view asks for the next batch, as Qt does
-    // once scrolled there; so a walk adds rows to the view in batches, not one by one.
+    FetchAhead(row);
+    FScrollPending = true;
+    if (isVisible()) StartFollowing();
+}
+
+void DBGridView::FollowCurrentRecord(int row) {
+    FCurrentStale = true;
+    FetchAhead(row);
+    StartFollowing();
+}
+
+void DBGridView::UpdateCurrentCell() {
+    if (!FCurrentStale) return;
+    FCurrentStale = false;
+    if (model()) FGrid->SyncCurrentFromDataSet();  // a grid being destroyed has none
+}
+
+// On the last row it knows a shown view asks for the next batch, as Qt does
+// once scrolled there; so a walk adds rows to the view in batches, not one by one.
+void DBGridView::FetchAhead(int row) {
     if (isVisible() && row == model()->rowCount() - 1 && model()->canFetchMore({}))
         model()->fetchMore({});
-    FScrollPending = true;
-    if (isVisible() && !FScrollTimer.isActive()) FScrollTimer.start(ScrollDelay());
+}
+
+void DBGridView::StartFollowing() {
+    if (!FFollowTimer.isActive()) FFollowTimer.start(FollowDelay());
 }
 
 // Each scroll copies the shown rows; a loop that moves record by record
-// scrolls at most once per frame, as often as the window repaints.
-std::chrono::milliseconds DBGridView::ScrollDelay() const {
+// catches up and scrolls at most once per frame, as often as the window repaints.
+std::chrono::milliseconds DBGridView::FollowDelay() const {
     constexpr qint64 frame = 16;
-    if (!FScrolled.isValid() || FScrolled.elapsed() >= frame) return std::chrono::milliseconds(0);
-    return std::chrono::milliseconds(frame - FScrolled.elapsed());
+    if (!FFollowed.isValid() || FFollowed.elapsed() >= frame) return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(frame - FFollowed.elapsed());
+}
+
+void DBGridView::Follow() {
+    UpdateCurrentCell();
+    FFollowTimer.stop();  // setting the cell asked for the scroll that follows here
+    FFollowed.start();
+    ScrollToCurrent();
 }
 
 void DBGridView::ScrollToCurrent() {
     if (!FScrollPending || !isVisible()) return;
     FScrollPending = false;
-    FScrolled.start();
     if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 
 void DBGridView::showEvent(QShowEvent* e) {
     QTableView::showEvent(e);
-    if (FScrollPending) FScrollTimer.start(0);
+    if (FScrollPending || FCurrentStale) FFollowTimer.start(0);
 }
 
 // The current cell is marked while the grid has the focus; with
@@ -254,6 +280,7 @@ void DBGridView::changeEvent(QEvent* e) {
 
 // The mark of the current cell depends on the focus.
 void DBGridView::focusInEvent(QFocusEvent* e) {
+    UpdateCurrentCell();
     QTableView::focusInEvent(e);
     RepaintCurrentCell();
 }
@@ -263,7 +290,26 @@ void DBGridView::focusOutEvent(QFocusEvent* e) {
     RepaintCurrentCell();
 }
 
-void DBGridView::RepaintCurrentCell() { viewport()->update(visualRect(currentIndex())); }
+void DBGridView::RepaintCurrentCell() {
+    UpdateCurrentCell();
+    viewport()->update(visualRect(currentIndex()));
+}
+
+// A paint shows, and a click or a drag starts from, the data set's record.
+bool DBGridView::viewportEvent(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::Paint:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            UpdateCurrentCell();
+            break;
+        default:
+            break;
+    }
+    return QTableView::viewportEvent(e);
+}
 
 void DBGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);  // commits an open cell editor first
@@ -271,6 +317,7 @@ void DBGridView::currentChanged(const QModelIndex& current, const QModelIndex& p
 }
 
 void DBGridView::keyPressEvent(QKeyEvent* e) {
+    UpdateCurrentCell();  // the arrow keys move from the data set's record
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     switch (e->key()) {
         case Qt::Key_Insert:

@@ -65,6 +65,13 @@ public:
     // scrolls to it once the event loop runs, so that a run of moves made by
     // the program scrolls once; a hidden view scrolls when shown.
     void SetCurrentCell(int row, int column);
+    // The data set moved to `row`. Qt's bookkeeping of a current cell costs
+    // more than a record move, so the current cell follows once per run of
+    // moves: when the event loop next runs (at most once a frame), and at once
+    // before the view paints or takes the user's input.
+    void FollowCurrentRecord(int row);
+    // Brings a current cell left behind by moves to the data set's record.
+    void UpdateCurrentCell();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -73,21 +80,26 @@ protected:
     void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    void FetchAhead(int row);
+    void StartFollowing();
+    void Follow();
     void ScrollToCurrent();
-    std::chrono::milliseconds ScrollDelay() const;
+    std::chrono::milliseconds FollowDelay() const;
     void FitRowHeight();
     void RepaintCurrentCell();
 
     TDBGrid* FGrid;
     DBGridDelegate* FDelegate;
     DBGridHeader* FHeader;
-    QTimer FScrollTimer;
-    QElapsedTimer FScrolled;  // since the last scroll to the current cell
+    QTimer FFollowTimer;
+    QElapsedTimer FFollowed;  // since the view last caught up with the data set
+    bool FCurrentStale = false;  // the data set moved since the current cell was set
     bool FScrollPending = false;
     bool FSettingCurrent = false;
 };

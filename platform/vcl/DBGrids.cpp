@@ -212,6 +212,18 @@ void TDBGrid::SyncCurrentFromDataSet() {
     if (ds && ds->Active() && ds->RecNo() >= 0) FView->SetCurrentCell(ds->RecNo(), FSelectedIndex);
 }
 
+void TDBGrid::CurrentRecordMoved() {
+    db::TDataSet* ds = FModel->DataSet();
+    if (!ds || !ds->Active() || ds->RecNo() < 0) return;
+    if (FView->EditorOpen()) {
+        SyncCurrentFromDataSet();
+        return;
+    }
+    FView->FollowCurrentRecord(ds->RecNo());
+}
+
+void TDBGrid::UpdateCurrentCell() { FView->UpdateCurrentCell(); }
+
 void TDBGrid::CurrentCellChanged(int row, int column) {
     Guard([&] {
         db::TDataSet* ds = FModel->DataSet();

@@ -140,6 +140,12 @@ private:
     void ApplyOptions();
     // The view's current cell follows the data set's current record.
     void SyncCurrentFromDataSet();
+    // The data set moved or changed its rows: the view follows once per run of
+    // them, at once while a cell editor is open, so that typing never goes to a
+    // record left behind.
+    void CurrentRecordMoved();
+    // Brings a current cell left behind by moves up to date.
+    void UpdateCurrentCell();
     // The user made another cell current.
     void CurrentCellChanged(int row, int column);
     void EditRecord();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ protected:
     QPoint TitleRightBorder(int column) const {
         return {Header()->sectionViewportPosition(column) + Header()->sectionSize(column) - 1,
                 Header()->height() / 2};
+    }
+    // The view follows the data set's moves once its events run.
+    bool ViewFollowed() const {
+        return QTest::qWaitFor([&] {
+            return View()->currentIndex() == Model()->index(Table->RecNo(), Grid->SelectedIndex());
+        });
     }
     QPoint CellCentre(int row, int column) const {
         return View()->visualRect(Model()->index(row, column)).center();
@@ -249,8 +256,67 @@ TEST_F(DBGridTest, CurrentRecordAndCurrentRowFollowEachOther) {
     EXPECT_EQ(Grid->SelectedField(), Table->FieldByName("NAME"));
     EXPECT_EQ(colEnters, 1);
     Table->First();
+    ASSERT_TRUE(ViewFollowed());
     EXPECT_EQ(View()->currentIndex().row(), 0);
     EXPECT_EQ(View()->currentIndex().column(), 1);
+}
+
+// The view follows moves once per run of them: until it has, what the user
+// does and what a paint shows start from the data set's record, not from the
+// row the view last showed.
+TEST_F(DBGridTest, InputAndPaintStartFromTheDataSetsRecordBeforeTheViewFollows) {
+    struct InputCase {
+        const char* Name;
+        std::function<void()> Act;
+        int RecNo;
+    };
+    const std::vector<InputCase> cases = {
+        {"a click on the row last shown",
+         [&] { QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1)); }, 0},
+        {"the Up key", [&] { QTest::keyClick(View(), Qt::Key_Up); }, 1},
+        {"a paint", [&] { View()->viewport()->grab(); }, 2},
+    };
+    OpenTable();
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
+        ASSERT_EQ(View()->currentIndex().row(), 0);
+        Table->Last();
+        c.Act();
+        EXPECT_EQ(Table->RecNo(), c.RecNo);
+        EXPECT_EQ(View()->currentIndex(), Model()->index(c.RecNo, 1));
+    }
+}
+
+// As "Count field" runs: a move and the window's messages per record. A click
+// meanwhile takes the run to the clicked record, though the view still showed
+// that row current.
+TEST_F(DBGridTest, AClickDuringARunLandsWhereClicked) {
+    OpenTable();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));  // the focus
+    QApplication::processEvents();
+    QMetaObject::invokeMethod(
+        View(), [&] { QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1)); },
+        Qt::QueuedConnection);
+    std::vector<std::string> visited;
+    while (!Table->Eof() && visited.size() < 6) {
+        visited.push_back(Text("NAME"));
+        Table->Next();
+        vcl::Application->ProcessMessages();
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"Ann", "Ann", "Bob", "Cyril"}));
+}
+
+// Qt moves a removed current cell to a neighbour, which the grid would take
+// for the user's move to another record.
+TEST_F(DBGridTest, ADeleteBeforeTheViewFollowedKeepsTheDataSetsRecord) {
+    OpenTable();
+    Table->Last();
+    ASSERT_TRUE(ViewFollowed());
+    Table->First();  // the view still shows the last row current
+    Table->Delete();
+    EXPECT_EQ(Text("NAME"), "Bob");
+    EXPECT_TRUE(ViewFollowed());
 }
 
 TEST_F(DBGridTest, EditedCellIsPostedByMovingToAnotherRow) {
@@ -501,6 +567,7 @@ TEST_F(DBGridBigTableTest, RowsAreFetchedAsTheViewScrolls) {
     EXPECT_LT(Model()->rowCount(), 20000);
     Table->Last();
     EXPECT_EQ(Model()->rowCount(), 20000);
+    ASSERT_TRUE(ViewFollowed());
     EXPECT_EQ(View()->currentIndex().row(), 19999);
 }
 
@@ -512,7 +579,6 @@ TEST_F(DBGridBigTableTest, AWalkAddsRowsToTheViewInBatches) {
     int inserts = 0;
     QObject::connect(Model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
     for (int i = 0; i < 2000; ++i) Table->Next();
-    EXPECT_EQ(View()->currentIndex().row(), 2000);
     EXPECT_GT(Model()->rowCount(), 2000);
     EXPECT_LT(inserts, 100);
     EXPECT_FALSE(Table->AllFetched());
@@ -533,6 +599,44 @@ TEST_F(DBGridBigTableTest, TheViewShowsTheCurrentRowOnceItsEventsRunOrItIsShown)
     QApplication::processEvents();
     EXPECT_EQ(View()->currentIndex().row(), 19998);
     EXPECT_TRUE(currentRowInView());
+}
+
+// However a walk runs, the view ends on the data set's record, scrolled to it.
+TEST_F(DBGridBigTableTest, AWalkEndsWithTheViewOnTheDataSetsRecord) {
+    struct WalkCase {
+        const char* Name;
+        std::function<void()> Walk;
+    };
+    const std::vector<WalkCase> cases = {
+        {"Next", [&] { for (int i = 0; i < 1500; ++i) Table->Next(); }},
+        {"Next with the messages processed per record",
+         [&] {
+             for (int i = 0; i < 1500; ++i) {
+                 Table->Next();
+                 vcl::Application->ProcessMessages();
+             }
+         }},
+        {"Last, then Prior", [&] {
+             Table->Last();
+             for (int i = 0; i < 10; ++i) Table->Prior();
+         }},
+        {"Next, then First", [&] {
+             for (int i = 0; i < 700; ++i) Table->Next();
+             Table->First();
+         }},
+    };
+    OpenTable("BIG");
+    Grid->SetSelectedIndex(1);
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Table->SetRecNo(3);
+        ASSERT_TRUE(ViewFollowed());
+        c.Walk();
+        ASSERT_TRUE(ViewFollowed());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return View()->viewport()->rect().contains(View()->visualRect(View()->currentIndex()));
+        }));
+    }
 }
 
 }  // namespace
