@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/db/NoticeList.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -124,11 +125,14 @@ public:
     void SetDataSet(TDataSet* dataSet);
     void AddLink(TDataLink* link);
     void RemoveLink(TDataLink* link);
-    const std::vector<TDataLink*>& Links() const { return FLinks; }
+    const std::vector<TDataLink*>& Links() const { return FLinks.Items(); }
+    // Tells each link, also while links come or go.
+    template <class Visit>
+    void ForEachLink(Visit&& visit) { FLinks.ForEach(visit); }
 
 private:
     TDataSet* FDataSet = nullptr;
-    std::vector<TDataLink*> FLinks;
+    NoticeList<TDataLink> FLinks;
 };
 
 using TBookmark = int;  // a position among the fetched records; -1: none
@@ -281,7 +285,7 @@ private:
     std::unordered_set<std::string> FWrittenKeys;  // rows posted since the cursor opened
     TInsertOrigin FInsertOrigin;
     bool FSettingUpNewRecord = false;  // OnNewRecord runs: controls are not told yet
-    std::vector<TDataSource*> FDataSources;
+    NoticeList<TDataSource> FDataSources;
 };
 
 }  // namespace db

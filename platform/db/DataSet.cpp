@@ -20,6 +20,22 @@ uint64_t NextFieldsGeneration() {
     return ++last;
 }
 
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IsAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Controls look their field up by name on every notice. Names are mostly
+// ASCII, whose letters fold byte by byte; a name with any other character is
+// compared in the code page's upper case.
+bool SameFieldName(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    if (!IsAscii(a) || !IsAscii(b)) return rtl::AnsiSameText(a, b);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
+
 }  // namespace
 
 TDataSet::TDataSet(rtl::TComponent* AOwner) : TComponent(AOwner) {}
@@ -27,7 +43,7 @@ TDataSet::TDataSet(rtl::TComponent* AOwner) : TComponent(AOwner) {}
 // The cursor hooks are gone by the time this runs: a derived data set closes
 // itself in its own destructor.
 TDataSet::~TDataSet() {
-    for (TDataSource* source : std::vector<TDataSource*>(FDataSources)) source->SetDataSet(nullptr);
+    FDataSources.ForEach([](TDataSource* source) { source->SetDataSet(nullptr); });
 }
 
 void TDataSet::DatabaseError(const std::string& message) const {
@@ -153,7 +169,7 @@ void TDataSet::DestroyFields() { FFields.clear(); }
 
 TField* TDataSet::FindField(const std::string& name) const {
     for (const auto& field : FFields)
-        if (rtl::AnsiSameText(field->FieldName(), name)) return field.get();
+        if (SameFieldName(field->FieldName(), name)) return field.get();
     return nullptr;
 }
 
@@ -229,22 +245,25 @@ std::string TDataSet::BlobText(const TField* /*field*/, const TFieldValue& value
 
 bool TDataSet::IsEmpty() const { return FRecords.empty(); }
 
-void TDataSet::AddDataSource(TDataSource* source) { FDataSources.push_back(source); }
+void TDataSet::AddDataSource(TDataSource* source) { FDataSources.Add(source); }
 
-void TDataSet::RemoveDataSource(TDataSource* source) { std::erase(FDataSources, source); }
+void TDataSet::RemoveDataSource(TDataSource* source) { FDataSources.Remove(source); }
 
 void TDataSet::NotifyLayoutChanged() { NotifyLinks(&TDataLink::LayoutChanged); }
 
-// Copies, since a link may come or go while it is told.
+// Walks in place: a link that comes during the notice is not told, one that
+// goes before its turn is not told either.
 void TDataSet::NotifyLinks(void (TDataLink::*event)()) {
-    for (TDataSource* source : std::vector<TDataSource*>(FDataSources))
-        for (TDataLink* link : std::vector<TDataLink*>(source->Links())) (link->*event)();
+    FDataSources.ForEach([event](TDataSource* source) {
+        source->ForEachLink([event](TDataLink* link) { (link->*event)(); });
+    });
 }
 
 void TDataSet::NotifyRecordChanged(TField* field) {
     if (FSettingUpNewRecord) return;
-    for (TDataSource* source : std::vector<TDataSource*>(FDataSources))
-        for (TDataLink* link : std::vector<TDataLink*>(source->Links())) link->RecordChanged(field);
+    FDataSources.ForEach([field](TDataSource* source) {
+        source->ForEachLink([field](TDataLink* link) { link->RecordChanged(field); });
+    });
 }
 
 }  // namespace db

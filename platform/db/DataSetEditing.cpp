@@ -97,7 +97,8 @@ void TDataSet::Post() {
 void TDataSet::WriteRecord() {
     CheckRequiredFields();
     InternalPost(FEditBuffer, FChanged, FState == dsInsert);
-    if (!FEditBuffer.Key.empty()) FWrittenKeys.insert(FEditBuffer.Key);
+    // A cursor at its end meets no row again.
+    if (!FEditBuffer.Key.empty() && !FAllFetched) FWrittenKeys.insert(FEditBuffer.Key);
     FRecords[FCurrent] = std::move(FEditBuffer);
     LeaveEditState();
     NotifyLinks(&TDataLink::EditingChanged);

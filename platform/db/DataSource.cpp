@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "platform/db/DB.h"
 
 namespace db {
@@ -10,7 +8,7 @@ TDataSource::TDataSource(rtl::TComponent* AOwner) : TComponent(AOwner) {}
 // alive; they are told, so that none calls back into a freed data source.
 TDataSource::~TDataSource() {
     if (FDataSet) FDataSet->RemoveDataSource(this);
-    for (TDataLink* link : std::vector<TDataLink*>(FLinks)) link->DataSourceFreed();
+    FLinks.ForEach([](TDataLink* link) { link->DataSourceFreed(); });
 }
 
 void TDataSource::SetDataSet(TDataSet* dataSet) {
@@ -18,13 +16,11 @@ void TDataSource::SetDataSet(TDataSet* dataSet) {
     if (FDataSet) FDataSet->RemoveDataSource(this);
     FDataSet = dataSet;
     if (FDataSet) FDataSet->AddDataSource(this);
-    for (TDataLink* link : std::vector<TDataLink*>(FLinks)) link->ActiveChanged();
+    FLinks.ForEach([](TDataLink* link) { link->ActiveChanged(); });
 }
 
-void TDataSource::AddLink(TDataLink* link) {
-    if (std::find(FLinks.begin(), FLinks.end(), link) == FLinks.end()) FLinks.push_back(link);
-}
+void TDataSource::AddLink(TDataLink* link) { FLinks.Add(link); }
 
-void TDataSource::RemoveLink(TDataLink* link) { std::erase(FLinks, link); }
+void TDataSource::RemoveLink(TDataLink* link) { FLinks.Remove(link); }
 
 }  // namespace db

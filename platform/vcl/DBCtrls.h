@@ -16,6 +16,7 @@ namespace vcl {
 
 class DBMemoLink;
 class DBNavigatorLink;
+class DBNavigatorRefresh;
 
 // A memo showing one field of the current record; edits write into the field.
 class TDBMemo : public TWinControl {
@@ -93,6 +94,7 @@ public:
     // Raised to 20 pixels per visible button; a larger width is cut to a
     // multiple of the number of visible buttons.
     void SetWidth(int width) override;
+    // Brings the buttons up to the data set's state first.
     bool ButtonEnabled(TNavigateBtn button) const;
 
     // A press: BeforeAction (only while the data set is open), then the
@@ -103,7 +105,11 @@ public:
 
 private:
     friend class DBNavigatorLink;
+    friend class DBNavigatorRefresh;
+    // The buttons follow the data set's state when the event loop next runs,
+    // and at once before they paint or take a click.
     void UpdateButtons();
+    void ApplyButtonStates();
     void DoAction(TNavigateBtn button);
     db::TDataSet* DataSet() const;
 
@@ -111,6 +117,7 @@ private:
     TButtonSet FVisibleButtons = AllNavigateButtons;
     std::array<QToolButton*, NavigateBtnCount> FButtons{};  // children of the widget
     std::unique_ptr<DBNavigatorLink> FLink;
+    std::unique_ptr<DBNavigatorRefresh> FRefresh;
 };
 
 }  // namespace vcl

@@ -1,4 +1,6 @@
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -51,8 +53,51 @@ private:
     TDBNavigator* FNavigator;
 };
 
+// Switching a button's enabled state costs far more than a record's edit or
+// post (style and palette events, a repaint), and a loop that edits record by
+// record would switch Edit, Post and Cancel twice per record. So a change of
+// the data set's state only marks the buttons stale; they follow once the
+// event loop runs, and at once before one of them paints or takes a click.
+class DBNavigatorRefresh : public QObject {
+public:
+    explicit DBNavigatorRefresh(TDBNavigator* navigator) : FNavigator(navigator) {
+        FTimer.setSingleShot(true);
+        QObject::connect(&FTimer, &QTimer::timeout, this, [this] { FNavigator->ApplyButtonStates(); });
+    }
+    void Watch(QWidget* widget) { widget->installEventFilter(this); }
+    void MarkStale() {
+        if (!FTimer.isActive()) FTimer.start(0);
+    }
+    void ApplyIfStale() {
+        if (FTimer.isActive()) FNavigator->ApplyButtonStates();
+    }
+    void Applied() { FTimer.stop(); }
+
+protected:
+    // A disabled button still passes its events through here.
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Paint:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+                ApplyIfStale();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    TDBNavigator* FNavigator;
+    QTimer FTimer;  // active while the buttons are stale
+};
+
 TDBNavigator::TDBNavigator(TComponent* AOwner)
-    : TWinControl(AOwner, new QWidget), FLink(std::make_unique<DBNavigatorLink>(this)) {
+    : TWinControl(AOwner, new QWidget),
+      FLink(std::make_unique<DBNavigatorLink>(this)),
+      FRefresh(std::make_unique<DBNavigatorRefresh>(this)) {
     auto* layout = new QHBoxLayout(FWidget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -67,10 +112,11 @@ TDBNavigator::TDBNavigator(TComponent* AOwner)
         QObject::connect(button, &QToolButton::clicked, button,
                          [this, which] { Guard([&] { BtnClick(which); }); });
         layout->addWidget(button);
+        FRefresh->Watch(button);
         FButtons[i] = button;
     }
     FWidget->setMinimumHeight(MinHeight);
-    UpdateButtons();
+    ApplyButtonStates();
 }
 
 TDBNavigator::~TDBNavigator() { SetDataSource(nullptr); }
@@ -104,12 +150,16 @@ void TDBNavigator::SetWidth(int width) {
 }
 
 bool TDBNavigator::ButtonEnabled(TNavigateBtn button) const {
+    FRefresh->ApplyIfStale();
     return FButtons[button]->isEnabled();
 }
 
+void TDBNavigator::UpdateButtons() { FRefresh->MarkStale(); }
+
 // As the data set's state allows: moves by the end flags, changes only on a
 // data set that can be modified, post and cancel only while editing.
-void TDBNavigator::UpdateButtons() {
+void TDBNavigator::ApplyButtonStates() {
+    FRefresh->Applied();
     db::TDataSet* ds = DataSet();
     const bool active = ds && ds->Active();
     const bool canModify = active && ds->CanModify();

@@ -1,3 +1,6 @@
+#include <functional>
+#include <memory>
+
 #include "tests/db/TableFixture.h"
 
 namespace dbtest {
@@ -159,6 +162,70 @@ TEST_F(DataLinks, ASourceLetGoOfItsDataSetTellsNoMore) {
     }  // a freed source leaves the data set
     t.Next();
     EXPECT_EQ(FSource.DataSet(), nullptr);
+}
+
+// Runs an action when told of a move.
+class ActingLink : public db::TDataLink {
+public:
+    explicit ActingLink(std::function<void()> onScroll) : FOnScroll(std::move(onScroll)) {}
+    void DataSetScrolled() override { FOnScroll(); }
+
+private:
+    std::function<void()> FOnScroll;
+};
+
+// A link that goes before its turn is not told (it may be freed by then); one
+// that comes is told from the next notice on; the others are told once each.
+TEST_F(DataLinks, LinksThatComeOrGoDuringANotice) {
+    db::TDataSet& t = Table();
+    auto later = std::make_unique<RecordingLink>();
+    RecordingLink added;
+    RecordingLink last;
+    std::unique_ptr<ActingLink> self;
+    ActingLink remover([&] {
+        FSource.RemoveLink(later.get());
+        later.reset();
+        FSource.AddLink(&added);
+    });
+    self = std::make_unique<ActingLink>([&] {
+        FSource.RemoveLink(self.get());  // before the links after it
+    });
+    FSource.AddLink(self.get());
+    FSource.AddLink(&remover);
+    FSource.AddLink(later.get());
+    FSource.AddLink(&last);
+    FLink.Take();
+
+    t.Next();
+    EXPECT_EQ(FLink.Take(), (Log{"Changed", "Scrolled"}));
+    EXPECT_EQ(last.Take(), (Log{"Changed", "Scrolled"}));
+    EXPECT_EQ(added.Take(), Log{});
+    t.Next();
+    EXPECT_EQ(FLink.Take(), (Log{"Changed", "Scrolled"}));
+    EXPECT_EQ(last.Take(), (Log{"Changed", "Scrolled"}));
+    EXPECT_EQ(added.Take(), (Log{"Changed", "Scrolled"}));
+    EXPECT_EQ(FSource.Links(), (std::vector<db::TDataLink*>{&FLink, &remover, &last, &added}));
+    FSource.RemoveLink(&remover);
+    FSource.RemoveLink(&last);
+    FSource.RemoveLink(&added);
+}
+
+// A source that lets go of its data set while told stops the notice for its
+// links, and the sources after it are still told.
+TEST_F(DataLinks, ASourceThatLeavesDuringANotice) {
+    db::TDataSet& t = Table();
+    db::TDataSource second(nullptr);
+    RecordingLink secondLink;
+    ActingLink leaver([&] { FSource.SetDataSet(nullptr); });
+    FSource.AddLink(&leaver);
+    second.SetDataSet(&t);
+    second.AddLink(&secondLink);
+    t.Next();
+    EXPECT_EQ(FLink.Take(), (Log{"Changed", "Scrolled", "Active"}));
+    EXPECT_EQ(secondLink.Take(), (Log{"Changed", "Scrolled"}));
+    t.Next();
+    EXPECT_EQ(FLink.Take(), Log{});
+    FSource.RemoveLink(&leaver);
 }
 
 }  // namespace

@@ -90,6 +90,37 @@ TEST_F(DBNavigatorTest, ButtonsFollowTheTableState) {
     EXPECT_EQ(Enabled(), "0011000000");  // read-only: nothing that changes data
 }
 
+// The buttons catch up with the data set once events run, and at once when
+// read, painted or clicked; a click acts on the state the data set is in.
+TEST_F(DBNavigatorTest, ButtonsCatchUpWhenEventsRunAndBeforeAPaintOrClick) {
+    OpenTable();
+    QApplication::processEvents();
+    EXPECT_FALSE(Button("nbPost")->isEnabled());
+    Table->Edit();
+    QApplication::processEvents();
+    EXPECT_TRUE(Button("nbPost")->isEnabled());
+    EXPECT_FALSE(Button("nbEdit")->isEnabled());
+
+    Table->Cancel();
+    Button("nbPost")->repaint();
+    EXPECT_FALSE(Button("nbPost")->isEnabled());
+    EXPECT_TRUE(Button("nbEdit")->isEnabled());
+
+    Table->Edit();
+    Table->FieldByName("NAME")->SetAsString("Anna");
+    QTest::mouseClick(Button("nbPost"), Qt::LeftButton);  // no event ran since the edit
+    EXPECT_EQ(Table->State(), db::dsBrowse);
+    EXPECT_EQ(Text("NAME"), "Anna");
+
+    Table->Edit();
+    QApplication::processEvents();
+    Table->Cancel();
+    QTest::mouseClick(Button("nbCancel"), Qt::LeftButton);  // enabled until the press
+    EXPECT_TRUE(Dialogs.Shown().empty());
+    Table->Next();
+    EXPECT_EQ(Enabled(), "1111111001");
+}
+
 TEST_F(DBNavigatorTest, BeforeActionRunsFirstAndAnAbortSkipsTheAction) {
     OpenTable();
     std::vector<int> seen;
