@@ -17,8 +17,9 @@ struct TIBTable::Impl {
 
     std::unique_ptr<FbStatement> Cursor;
     std::vector<db::TFieldDef> Columns;  // the cursor's columns after RDB$DB_KEY
-    // Statements of the posts, by their text, kept while the cursor is open.
-    std::map<std::string, std::unique_ptr<FbStatement>> Writers;
+    // Statements of the posts and deletes, by kind and written columns (indexes
+    // into Columns), so that a post finds its statement without making the text.
+    std::map<std::pair<WriteKind, std::vector<int>>, std::unique_ptr<FbStatement>> Writers;
     bool Starter = false;  // this table's open started the transaction
     bool Closing = false;
 };
@@ -158,9 +159,14 @@ void TIBTable::InternalClose() {
     if (FTransaction && FTransaction->Active()) FTransaction->Commit();
 }
 
-FbStatement& TIBTable::Writer(const std::string& sql) {
-    auto& slot = FImpl->Writers[sql];
+FbStatement& TIBTable::Writer(WriteKind kind, const std::vector<int>& columns) {
+    auto& slot = FImpl->Writers[{kind, columns}];
     if (!slot) {
+        std::vector<std::string> names;
+        for (int i : columns) names.push_back(FImpl->Columns[i].Name);
+        const std::string sql = kind == WriteKind::Update   ? UpdateRowSql(FTableName, names)
+                                : kind == WriteKind::Insert ? InsertRowSql(FTableName, names)
+                                                            : DeleteRowSql(FTableName);
         auto statement = std::make_unique<FbStatement>(FDatabase->Client(), static_cast<isc_db_handle*>(FDatabase->Handle()));
         statement->Prepare(static_cast<isc_tr_handle*>(FTransaction->Handle()), sql, FDatabase->SQLDialect());
         slot = std::move(statement);
@@ -191,9 +197,7 @@ void TIBTable::InternalPost(db::TRecordData& record, const std::vector<bool>& ch
         if (wanted && !FImpl->Columns[i].ReadOnly) columns.push_back(static_cast<int>(i));
     }
     if (!inserting && columns.empty()) return;
-    std::vector<std::string> names;
-    for (int i : columns) names.push_back(FImpl->Columns[i].Name);
-    FbStatement& statement = Writer(inserting ? InsertRowSql(FTableName, names) : UpdateRowSql(FTableName, names));
+    FbStatement& statement = Writer(inserting ? WriteKind::Insert : WriteKind::Update, columns);
     for (size_t p = 0; p < columns.size(); ++p)
         BindColumn(statement, static_cast<int>(p), columns[p], record.Values[columns[p]]);
     if (!inserting) statement.SetParamText(static_cast<int>(columns.size()), record.Key);
@@ -203,7 +207,7 @@ void TIBTable::InternalPost(db::TRecordData& record, const std::vector<bool>& ch
 
 void TIBTable::InternalDelete(const db::TRecordData& record) {
     if (FReadOnly) DatabaseError("Cannot modify a read-only dataset");
-    FbStatement& statement = Writer(DeleteRowSql(FTableName));
+    FbStatement& statement = Writer(WriteKind::Delete, {});
     statement.SetParamText(0, record.Key);
     statement.Execute(static_cast<isc_tr_handle*>(FTransaction->Handle()));
 }

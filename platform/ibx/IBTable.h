@@ -66,7 +66,9 @@ public:
 private:
     void SetOrder(bool byIndexName, const std::string& order);
     std::vector<TOrderField> OrderFields() const;
-    FbStatement& Writer(const std::string& sql);
+    enum class WriteKind { Update, Insert, Delete };
+    // Prepared once per kind and set of written columns while the cursor is open.
+    FbStatement& Writer(WriteKind kind, const std::vector<int>& columns);
     void BindColumn(FbStatement& statement, int param, int column, const db::TFieldValue& value);
 
     struct Impl;
