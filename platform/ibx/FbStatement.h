@@ -22,12 +22,10 @@ public:
     FbStatement& operator=(const FbStatement&) = delete;
 
     void Prepare(isc_tr_handle* tr, const std::string& sql, int dialect);
-    bool Prepared() const { return FHandle != 0; }
     // isc_info_sql_stmt_select, _insert, _ddl, ...
     int StatementType() const { return FType; }
 
     int ParamCount() const { return FIn ? FIn->sqld : 0; }
-    const XSQLVAR& Param(int index) const { return FIn->sqlvar[index]; }
     void SetParamNull(int index);
     // Text (or raw bytes) handed to the server, which converts it to the
     // parameter's type.

@@ -64,9 +64,6 @@ constexpr int NavigateBtnCount = 10;
 // Bit n stands for button n.
 using TButtonSet = uint16_t;
 constexpr TButtonSet ButtonBit(TNavigateBtn button) { return TButtonSet(1u << button); }
-constexpr TButtonSet WithButton(TButtonSet set, TNavigateBtn button) {
-    return TButtonSet(set | ButtonBit(button));
-}
 constexpr TButtonSet WithoutButton(TButtonSet set, TNavigateBtn button) {
     return TButtonSet(set & ~ButtonBit(button));
 }

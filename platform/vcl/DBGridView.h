@@ -24,7 +24,6 @@ public:
     DBGridDelegate(TDBGrid* grid, QObject* parent);
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
-    QWidget* Editor() const { return FEditor; }
     void CommitEditor();
 
 protected:
