@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/DB.h"
+#include "platform/rtl/AsciiCase.h"
 #include "platform/rtl/Format.h"
 
 namespace db {
@@ -20,8 +21,6 @@ uint64_t NextFieldsGeneration() {
     return ++last;
 }
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool IsAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -33,7 +32,7 @@ bool SameFieldName(const std::string& a, const std::string& b) {
     if (a == b) return true;
     if (!IsAscii(a) || !IsAscii(b)) return rtl::AnsiSameText(a, b);
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+                      [](char x, char y) { return rtl::AsciiUpper(x) == rtl::AsciiUpper(y); });
 }
 
 }  // namespace

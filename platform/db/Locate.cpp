@@ -5,6 +5,7 @@
 
 #include "platform/db/DB.h"
 #include "platform/db/FieldConvert.h"
+#include "platform/rtl/AsciiCase.h"
 
 namespace db {
 
@@ -21,8 +22,6 @@ std::string_view WithoutTrailingControls(std::string_view text) {
 }
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
-
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // A text key compares trimmed, and upper-cased when the case is ignored: done
 // once for the search, not for every row.
@@ -45,7 +44,7 @@ bool MatchesIgnoringCase(std::string_view value, const std::string& key, bool pa
         }
     if (partial ? compared.size() < key.size() : compared.size() != key.size()) return false;
     for (size_t i = 0; i < compared.size(); ++i)
-        if (AsciiUpper(compared[i]) != key[i]) return false;
+        if (rtl::AsciiUpper(compared[i]) != key[i]) return false;
     return true;
 }
 

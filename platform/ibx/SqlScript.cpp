@@ -5,6 +5,7 @@
 #include "platform/ibx/FbStatement.h"
 #include "platform/ibx/FbTransaction.h"
 #include "platform/ibx/IBDatabase.h"
+#include "platform/rtl/AsciiCase.h"
 
 namespace ibx {
 namespace {
@@ -16,18 +17,13 @@ std::string Trim(const std::string& text) {
     return text.substr(begin, end - begin + 1);
 }
 
-std::string UpperAscii(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The words of a statement, upper-cased, for recognising SET and COMMIT.
 std::vector<std::string> Words(const std::string& statement) {
     std::vector<std::string> words;
     std::string word;
     for (char c : statement + " ") {
         if (std::isspace(static_cast<unsigned char>(c))) {
-            if (!word.empty()) words.push_back(UpperAscii(word));
+            if (!word.empty()) words.push_back(rtl::AsciiUpperCase(word));
             word.clear();
         } else {
             word += c;

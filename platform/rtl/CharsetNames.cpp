@@ -1,18 +1,12 @@
 #include "platform/rtl/CharsetNames.h"
 
-#include <cctype>
 #include <map>
+
+#include "platform/rtl/AsciiCase.h"
 
 namespace rtl {
 
 namespace {
-
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 bool StartsWith(const std::string& s, const std::string& prefix)
 {
@@ -30,7 +24,7 @@ std::string IconvNameOfCharset(const std::string& charsetName)
         {"BIG_5", "BIG5"},          {"GB_2312", "GB2312"},    {"KSC_5601", "EUC-KR"},
         {"CP943C", "CP932"},        {"TIS620", "TIS-620"},
     };
-    const std::string name = Upper(charsetName);
+    const std::string name = AsciiUpperCase(charsetName);
     if (const auto it = special.find(name); it != special.end())
         return it->second;
     if (StartsWith(name, "WIN"))

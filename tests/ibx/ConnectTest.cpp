@@ -7,6 +7,7 @@
 
 #include "platform/ibx/FbClient.h"
 #include "platform/ibx/IBDatabase.h"
+#include "platform/rtl/AsciiCase.h"
 #include "tests/ibx/ErrorText.h"
 #include "tests/support/TempDatabase.h"
 
@@ -163,8 +164,7 @@ TEST(Connect, RefusalsCarryTheLibrarysText) {
 TEST(Connect, UpperCasedNameFindsTheFileOfOtherCase) {
     TempDatabase temp;
     std::filesystem::path path(temp.Path());
-    std::string upper = path.filename().string();
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = rtl::AsciiUpperCase(path.filename().string());
     TIBDatabase database(nullptr);
     temp.Configure(database);
     database.SetDatabaseName((path.parent_path() / upper).string());

@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, SecondProcessOpensTheChosenFileReadOnly) {
     ASSERT_TRUE(probe.waitForFinished(60000));
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), 0);
-    const auto name = UpperAscii(starts.Starts()[0].arguments[0]);
+    const auto name = UpCaseStr(starts.Starts()[0].arguments[0]);
     EXPECT_EQ(ProbeLines(probe), (std::vector<std::string>{"caption=Korvane [" + name + "]",
                                                            "readonly=1", "table=SECOND_ONE",
                                                            "ready"}));
@@ -329,7 +329,7 @@ TEST_F(MainWindowTest, DatabaseHeldByAnotherProcessIsReported) {
     holder.start(KORVANE_PROBE, {QString::fromStdString(argument)});
     const auto holderLines = ProbeLines(holder);
     ASSERT_FALSE(holderLines.empty());
-    ASSERT_EQ(holderLines.front(), "caption=Korvane [" + UpperAscii(argument) + "]");
+    ASSERT_EQ(holderLines.front(), "caption=Korvane [" + UpCaseStr(argument) + "]");
 
     auto& form = Start({argument, "-RO"});
     holder.closeWriteChannel();

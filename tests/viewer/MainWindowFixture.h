@@ -12,6 +12,7 @@
 
 #include "platform/vcl/DialogRecorder.h"
 #include "tests/support/TempDatabase.h"
+#include "utils/AuxStr.h"
 #include "utils/CmdLine.h"
 #include "viewer/Korvanefr.h"
 
@@ -31,12 +32,6 @@ INSERT INTO ALPHA (ID, NOTE) VALUES (2, 'two');
 // working directory, since an argument that begins with "/" is a switch.
 inline std::string RelativeArgument(const std::string& path) {
     return std::filesystem::relative(path).string();
-}
-
-inline std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 // Sets an environment variable for the life of the object, then restores it.

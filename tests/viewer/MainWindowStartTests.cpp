@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, StartsWithoutDatabase) {
 TEST_F(MainWindowTest, StartsOnTheFirstPlainArgumentUpperCased) {
     testsupport::TempDatabase database(kListedSchema);
     const std::string argument = RelativeArgument(database.Path());
-    const std::string name = UpperAscii(argument);
+    const std::string name = UpCaseStr(argument);
     ASSERT_NE(argument, name) << "the test needs a name with lower-case letters";
 
     // A switch before the name and a second plain argument after it.
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, ReadOnlySwitchTest,
 // an empty window; ticking the box tries the same name again.
 TEST_F(MainWindowTest, FailedFirstConnectLeavesAnEmptyWindowAndCanBeRetried) {
     const std::string path = testsupport::UniqueDatabasePath("korvane-later");
-    const std::string name = UpperAscii(RelativeArgument(path));
+    const std::string name = UpCaseStr(RelativeArgument(path));
 
     auto& form = Start({RelativeArgument(path), "-RO"});
     ASSERT_EQ(ErrorBoxes().size(), 1u);
