@@ -10,6 +10,23 @@
 #include "platform/ibx/TableSql.h"
 
 namespace ibx {
+namespace {
+
+// The public headers keep the client library's handle types out of sight.
+isc_db_handle* AttachmentOf(const TIBDatabase& database) { return static_cast<isc_db_handle*>(database.Handle()); }
+isc_tr_handle* HandleOf(const TIBTransaction& transaction) {
+    return static_cast<isc_tr_handle*>(transaction.Handle());
+}
+
+std::unique_ptr<FbStatement> PreparedStatement(const TIBDatabase& database, const TIBTransaction& transaction,
+                                               const std::string& sql) {
+    auto statement = std::make_unique<FbStatement>(database.Client(), AttachmentOf(database));
+    statement->Prepare(HandleOf(transaction), sql, database.SQLDialect());
+    return statement;
+}
+
+}  // namespace
+
 struct TIBTable::Impl {
     // The one ordering setting: an index name, or field names.
     bool ByIndexName = false;
@@ -116,10 +133,8 @@ void TIBTable::InternalOpen(std::vector<db::TFieldDef>& defs) {
         FImpl->Starter = true;
     }
     std::map<std::string, TColumnRules> rules = ColumnRules(*FDatabase, FTableName);
-    auto cursor = std::make_unique<FbStatement>(FDatabase->Client(), static_cast<isc_db_handle*>(FDatabase->Handle()));
-    auto* tr = static_cast<isc_tr_handle*>(FTransaction->Handle());
-    cursor->Prepare(tr, SelectTableSql(FTableName, OrderFields()), FDatabase->SQLDialect());
-    cursor->Execute(tr);
+    auto cursor = PreparedStatement(*FDatabase, *FTransaction, SelectTableSql(FTableName, OrderFields()));
+    cursor->Execute(HandleOf(*FTransaction));
 
     FImpl->Columns.clear();
     for (int i = 1; i < cursor->ColumnCount(); ++i) {
@@ -167,9 +182,7 @@ FbStatement& TIBTable::Writer(WriteKind kind, const std::vector<int>& columns) {
         const std::string sql = kind == WriteKind::Update   ? UpdateRowSql(FTableName, names)
                                 : kind == WriteKind::Insert ? InsertRowSql(FTableName, names)
                                                             : DeleteRowSql(FTableName);
-        auto statement = std::make_unique<FbStatement>(FDatabase->Client(), static_cast<isc_db_handle*>(FDatabase->Handle()));
-        statement->Prepare(static_cast<isc_tr_handle*>(FTransaction->Handle()), sql, FDatabase->SQLDialect());
-        slot = std::move(statement);
+        slot = PreparedStatement(*FDatabase, *FTransaction, sql);
     }
     return *slot;
 }
@@ -179,9 +192,8 @@ void TIBTable::BindColumn(FbStatement& statement, int param, int column, const d
     bool blob = def.DataType == db::ftMemo || def.DataType == db::ftBlob;
     if (!blob) return BindValue(statement, param, def.DataType, def.Scale, value);
     if (const auto* content = std::get_if<std::string>(&value)) {
-        auto* db = static_cast<isc_db_handle*>(FDatabase->Handle());
-        auto* tr = static_cast<isc_tr_handle*>(FTransaction->Handle());
-        statement.SetParamBlob(param, WriteBlob(FDatabase->Client(), db, tr, *content));
+        const ISC_QUAD written = WriteBlob(FDatabase->Client(), AttachmentOf(*FDatabase), HandleOf(*FTransaction), *content);
+        statement.SetParamBlob(param, written);
     } else if (const auto* id = std::get_if<int64_t>(&value)) {
         statement.SetParamBlob(param, BlobIdFromValue(*id));
     } else {
@@ -201,7 +213,7 @@ void TIBTable::InternalPost(db::TRecordData& record, const std::vector<bool>& ch
     for (size_t p = 0; p < columns.size(); ++p)
         BindColumn(statement, static_cast<int>(p), columns[p], record.Values[columns[p]]);
     if (!inserting) statement.SetParamText(static_cast<int>(columns.size()), record.Key);
-    statement.Execute(static_cast<isc_tr_handle*>(FTransaction->Handle()));
+    statement.Execute(HandleOf(*FTransaction));
     if (inserting) record.Key = ColumnBytes(statement.Column(0));
 }
 
@@ -209,13 +221,12 @@ void TIBTable::InternalDelete(const db::TRecordData& record) {
     if (FReadOnly) DatabaseError("Cannot modify a read-only dataset");
     FbStatement& statement = Writer(WriteKind::Delete, {});
     statement.SetParamText(0, record.Key);
-    statement.Execute(static_cast<isc_tr_handle*>(FTransaction->Handle()));
+    statement.Execute(HandleOf(*FTransaction));
 }
 
 std::string TIBTable::InternalLoadBlob(int64_t blobId) const {
     if (!FTransaction || !FTransaction->Active()) throw EIBClientError("Transaction is not active");
-    return ReadBlob(FDatabase->Client(), static_cast<isc_db_handle*>(FDatabase->Handle()),
-                    static_cast<isc_tr_handle*>(FTransaction->Handle()), BlobIdFromValue(blobId));
+    return ReadBlob(FDatabase->Client(), AttachmentOf(*FDatabase), HandleOf(*FTransaction), BlobIdFromValue(blobId));
 }
 
 void TIBTable::CloseForTransactionEnd() {
