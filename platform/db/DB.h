@@ -213,7 +213,7 @@ public:
     const TRecordData& RecordAt(int row) const;
     const TRecordData& ActiveBuffer() const;
     void SetFieldValue(TField* field, TFieldValue value);  // enters edit mode when browsing
-    std::string BlobText(const TField* field, const TFieldValue& value) const;
+    std::string BlobText(const TFieldValue& value) const;
     void AddDataSource(TDataSource* source);
     void RemoveDataSource(TDataSource* source);
     void MoveField(TField* field, int newIndex);

@@ -236,7 +236,7 @@ const TRecordData& TDataSet::RecordAt(int row) const {
 
 const TRecordData& TDataSet::ActiveBuffer() const { return RecordAt(FCurrent); }
 
-std::string TDataSet::BlobText(const TField* /*field*/, const TFieldValue& value) const {
+std::string TDataSet::BlobText(const TFieldValue& value) const {
     if (const auto* blobId = std::get_if<int64_t>(&value)) return InternalLoadBlob(*blobId);
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     return {};

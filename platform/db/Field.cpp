@@ -67,7 +67,7 @@ const TFieldValue& TField::Value() const {
 bool TField::IsNull() const { return std::holds_alternative<std::monostate>(Value()); }
 
 std::string TField::TextOf(const TFieldValue& value) const {
-    return IsBlob() ? FDataSet->BlobText(this, value) : ValueToText(*this, value);
+    return IsBlob() ? FDataSet->BlobText(value) : ValueToText(*this, value);
 }
 
 std::string TField::AsString() const { return TextOf(Value()); }
