@@ -256,7 +256,7 @@ private:
     void ClearBuffer();
     bool FetchOne();
     bool FetchTo(int row);  // true when row `row` is in the buffer
-    void FetchAll();
+    void FetchAll();  // told to the links
     void ReportFetched(int countBefore);  // tells the links when rows arrived
     bool ReachRow(int row);               // FetchTo, told to the links
     void ScrollTo(int row);

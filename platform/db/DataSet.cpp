@@ -214,8 +214,10 @@ bool TDataSet::FetchTo(int row) {
 }
 
 void TDataSet::FetchAll() {
+    const int before = RecordCount();
     while (FetchOne()) {
     }
+    ReportFetched(before);
 }
 
 void TDataSet::ReportFetched(int countBefore) {

@@ -39,11 +39,7 @@ void TDataSet::BeginNewRecord(bool append) {
     CheckBrowseMode();
     CheckCanModify();
     FInsertOrigin = {FCurrent, FBof, FEof};
-    if (append) {
-        const int before = RecordCount();
-        FetchAll();
-        ReportFetched(before);
-    }
+    if (append) FetchAll();
     const int row = append || FCurrent < 0 ? RecordCount() : FCurrent;
     TRecordData blank;
     blank.Values.resize(FFields.size());

@@ -27,9 +27,7 @@ void TDataSet::First() {
 
 void TDataSet::Last() {
     CheckBrowseMode();
-    const int before = RecordCount();
     FetchAll();
-    ReportFetched(before);
     FBof = FRecords.empty();
     FEof = true;
     ScrollTo(RecordCount() - 1);
