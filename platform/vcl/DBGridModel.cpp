@@ -47,9 +47,9 @@ db::TDataSet* DBGridModel::DataSet() const {
     return FDataSource ? FDataSource->DataSet() : nullptr;
 }
 
-bool DBGridModel::DataSetActive() const {
+db::TDataSet* DBGridModel::ActiveDataSet() const {
     db::TDataSet* ds = DataSet();
-    return ds && ds->Active();
+    return ds && ds->Active() ? ds : nullptr;
 }
 
 int DBGridModel::rowCount(const QModelIndex& parent) const {
@@ -61,20 +61,21 @@ int DBGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !DataSetActive()) return {};
+    const db::TDataSet* ds = ActiveDataSet();
+    if (!index.isValid() || !ds) return {};
     db::TField* field = FGrid->Columns().Items(index.column())->Field();
     // Numbers stand right-aligned, as in the component library's grid.
     if (role == Qt::TextAlignmentRole && field)
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (IsNumeric(field->DataType()) ? Qt::AlignRight : Qt::AlignLeft));
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    if (index.row() >= DataSet()->RecordCount()) return {};
+    if (index.row() >= ds->RecordCount()) return {};
     if (!field) return {};
     return ToQString(field->DisplayTextAt(index.row()));
 }
 
 bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || !DataSetActive()) return false;
+    if (role != Qt::EditRole || !index.isValid() || !ActiveDataSet()) return false;
     db::TField* field = FGrid->Columns().Items(index.column())->Field();
     if (!field) return false;
     const std::string text = FromQString(value.toString());
@@ -92,9 +93,10 @@ bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int r
 
 Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!index.isValid() || !DataSetActive()) return f;
+    const db::TDataSet* ds = ActiveDataSet();
+    if (!index.isValid() || !ds) return f;
     db::TField* field = FGrid->Columns().Items(index.column())->Field();
-    if ((FGrid->Options() & dgEditing) && field && !field->IsBlob() && DataSet()->CanModify())
+    if ((FGrid->Options() & dgEditing) && field && !field->IsBlob() && ds->CanModify())
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -116,7 +118,8 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation orientation, int r
 }
 
 bool DBGridModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && DataSetActive() && !DataSet()->AllFetched();
+    const db::TDataSet* ds = ActiveDataSet();
+    return !parent.isValid() && ds && !ds->AllFetched();
 }
 
 void DBGridModel::fetchMore(const QModelIndex& parent) {
@@ -127,7 +130,8 @@ void DBGridModel::fetchMore(const QModelIndex& parent) {
 
 void DBGridModel::ColumnsChanged() {
     beginResetModel();
-    FRowCount = DataSetActive() ? DataSet()->RecordCount() : 0;
+    const db::TDataSet* ds = ActiveDataSet();
+    FRowCount = ds ? ds->RecordCount() : 0;
     endResetModel();
 }
 
@@ -144,7 +148,8 @@ void DBGridModel::RowsChanged() {
 }
 
 void DBGridModel::SyncRowCount() {
-    const int count = DataSetActive() ? DataSet()->RecordCount() : 0;
+    const db::TDataSet* ds = ActiveDataSet();
+    const int count = ds ? ds->RecordCount() : 0;
     if (count > FRowCount) {
         beginInsertRows({}, FRowCount, count - 1);
         FRowCount = count;
@@ -161,8 +166,8 @@ void DBGridModel::SyncRowCount() {
 
 // The current record's cells of `field`, or all of them when none is named.
 void DBGridModel::CurrentRecordChanged(const db::TField* field) {
-    db::TDataSet* ds = DataSet();
-    if (!ds || !ds->Active()) return;
+    const db::TDataSet* ds = ActiveDataSet();
+    if (!ds) return;
     const int row = ds->RecNo();
     if (row < 0 || row >= FRowCount || columnCount() == 0) return;
     if (!field) {

@@ -19,7 +19,7 @@ public:
     db::TDataSource* DataSource() const { return FDataSource; }
     void SetDataSource(db::TDataSource* source);
     db::TDataSet* DataSet() const;  // nullptr without a source or a data set
-    bool DataSetActive() const;
+    db::TDataSet* ActiveDataSet() const;  // nullptr unless the data set is open
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

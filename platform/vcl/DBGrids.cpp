@@ -208,13 +208,13 @@ void TDBGrid::MoveColumn(int from, int to, bool byUser) {
 }
 
 void TDBGrid::SyncCurrentFromDataSet() {
-    db::TDataSet* ds = FModel->DataSet();
-    if (ds && ds->Active() && ds->RecNo() >= 0) FView->SetCurrentCell(ds->RecNo(), FSelectedIndex);
+    const db::TDataSet* ds = FModel->ActiveDataSet();
+    if (ds && ds->RecNo() >= 0) FView->SetCurrentCell(ds->RecNo(), FSelectedIndex);
 }
 
 void TDBGrid::CurrentRecordMoved() {
-    db::TDataSet* ds = FModel->DataSet();
-    if (!ds || !ds->Active() || ds->RecNo() < 0) return;
+    const db::TDataSet* ds = FModel->ActiveDataSet();
+    if (!ds || ds->RecNo() < 0) return;
     if (FView->EditorOpen()) {
         SyncCurrentFromDataSet();
         return;
@@ -226,8 +226,8 @@ void TDBGrid::UpdateCurrentCell() { FView->UpdateCurrentCell(); }
 
 void TDBGrid::CurrentCellChanged(int row, int column) {
     Guard([&] {
-        db::TDataSet* ds = FModel->DataSet();
-        if (!ds || !ds->Active() || row == ds->RecNo()) return;
+        db::TDataSet* ds = FModel->ActiveDataSet();
+        if (!ds || row == ds->RecNo()) return;
         const int countBefore = ds->RecordCount();
         const int editedRow = ds->RecNo();
         ds->CheckBrowseMode();
@@ -243,18 +243,18 @@ void TDBGrid::CurrentCellChanged(int row, int column) {
 }
 
 void TDBGrid::EditRecord() {
-    db::TDataSet* ds = FModel->DataSet();
-    if (ds && ds->Active() && ds->State() == db::dsBrowse) ds->Edit();
+    db::TDataSet* ds = FModel->ActiveDataSet();
+    if (ds && ds->State() == db::dsBrowse) ds->Edit();
 }
 
 void TDBGrid::InsertRecord() {
-    db::TDataSet* ds = FModel->DataSet();
-    if ((FOptions & dgEditing) && ds && ds->Active() && ds->CanModify()) ds->Insert();
+    db::TDataSet* ds = FModel->ActiveDataSet();
+    if ((FOptions & dgEditing) && ds && ds->CanModify()) ds->Insert();
 }
 
 void TDBGrid::DeleteRecord() {
-    db::TDataSet* ds = FModel->DataSet();
-    if (!ds || !ds->Active() || ds->IsEmpty() || !ds->CanModify()) return;
+    db::TDataSet* ds = FModel->ActiveDataSet();
+    if (!ds || ds->IsEmpty() || !ds->CanModify()) return;
     if ((FOptions & dgConfirmDelete) && !ConfirmDeleteRecord()) return;
     ds->Delete();
 }
