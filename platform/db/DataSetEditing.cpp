@@ -2,6 +2,7 @@
 // through the client layer on post; an inserted record is a row of the
 // buffer from the start, so that controls show it at its place.
 #include "platform/db/DB.h"
+#include "platform/rtl/FlagScope.h"
 #include "platform/rtl/Format.h"
 
 namespace db {
@@ -52,15 +53,13 @@ void TDataSet::BeginNewRecord(bool append) {
     FEof = append;
 
     // The controls meet the new record only once OnNewRecord has set it up.
-    FSettingUpNewRecord = true;
     try {
+        const rtl::FlagScope settingUp(FSettingUpNewRecord);
         if (OnNewRecord) OnNewRecord(this);
     } catch (...) {
-        FSettingUpNewRecord = false;
         DropNewRecord();
         throw;
     }
-    FSettingUpNewRecord = false;
     FModified = false;  // what OnNewRecord wrote is no change by the user, yet it is posted
     NotifyLinks(&TDataLink::EditingChanged);
     NotifyLinks(&TDataLink::DataSetChanged);

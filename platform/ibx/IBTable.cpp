@@ -3,11 +3,11 @@
 #include <map>
 
 #include "platform/ibx/FbBlob.h"
-#include "platform/ibx/FlagScope.h"
 #include "platform/ibx/FbStatement.h"
 #include "platform/ibx/FbValues.h"
 #include "platform/ibx/TableMetadata.h"
 #include "platform/ibx/TableSql.h"
+#include "platform/rtl/FlagScope.h"
 
 namespace ibx {
 namespace {
@@ -166,7 +166,7 @@ bool TIBTable::InternalFetch(db::TRecordData& record) {
 
 // Closing the table that started the transaction commits it.
 void TIBTable::InternalClose() {
-    FlagScope closing(FImpl->Closing);
+    rtl::FlagScope closing(FImpl->Closing);
     FImpl->Writers.clear();
     FImpl->Cursor.reset();
     if (!FImpl->Starter) return;

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "platform/ibx/FbTransaction.h"
-#include "platform/ibx/FlagScope.h"
 #include "platform/ibx/IBDatabase.h"
 #include "platform/ibx/IBTable.h"
 #include "platform/ibx/TransactionParams.h"
+#include "platform/rtl/FlagScope.h"
 
 namespace ibx {
 
@@ -65,7 +65,7 @@ void TIBTransaction::End(TTransactionAction action) {
     if (FImpl->Ending) return;  // a table that closes inside this end asked again
     if (!Active()) throw EIBClientError("Transaction is not active");
     {
-        FlagScope ending(FImpl->Ending);
+        rtl::FlagScope ending(FImpl->Ending);
         FImpl->CloseDataSets();
     }
     if (action == TACommit)

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 
+#include "platform/rtl/FlagScope.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Forms.h"
 
@@ -190,12 +191,11 @@ void DBGridView::SetCurrentCell(int row, int column) {
     const QModelIndex index = model()->index(row, column);
     if (!index.isValid()) return;
     if (currentIndex() != index) {
-        FSettingCurrent = true;
+        const rtl::FlagScope settingCurrent(FSettingCurrent);
         const bool autoScrolling = hasAutoScroll();
         setAutoScroll(false);  // Qt would scroll at once on every move
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         setAutoScroll(autoScrolling);
-        FSettingCurrent = false;
     }
     FetchAhead(row);
     FScrollPending = true;

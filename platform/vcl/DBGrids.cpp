@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/FlagScope.h"
 #include "platform/vcl/DBGridModel.h"
 #include "platform/vcl/DBGridView.h"
 #include "platform/vcl/DBCtrls.h"
@@ -129,7 +130,7 @@ std::unique_ptr<TColumn> TDBGrid::MakeColumn(db::TField* field) {
 // fields are freed by then, so only their names are looked at.
 void TDBGrid::LayoutChanged(bool activeChanged) {
     if (FRebuilding) return;
-    FRebuilding = true;
+    const rtl::FlagScope rebuilding(FRebuilding);
     db::TDataSet* ds = FModel->DataSet();
     const bool sameFields = !activeChanged && ds && ds->FieldsGeneration() == FFieldsGeneration;
     FFieldsGeneration = ds ? ds->FieldsGeneration() : 0;
@@ -161,7 +162,6 @@ void TDBGrid::LayoutChanged(bool activeChanged) {
     if (FColumns.FItems.empty()) FColumns.FItems.push_back(MakeColumn(nullptr));
     FSelectedIndex = activeChanged ? 0 : SelectedIndexAfterLayout(selected, selectedName);
     ShowColumns();
-    FRebuilding = false;
 }
 
 // The selected column stays selected where it is kept; a column made anew for

@@ -1,8 +1,8 @@
-// Sets a flag for as long as a step runs (a close or a transaction end in
+// Sets a flag for as long as a step runs (a close, a rebuild or a set-up in
 // progress), so that a call back into the same object can tell.
 #pragma once
 
-namespace ibx {
+namespace rtl {
 
 class FlagScope {
 public:
@@ -15,4 +15,4 @@ private:
     bool& FFlag;
 };
 
-}  // namespace ibx
+}  // namespace rtl
