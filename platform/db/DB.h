@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/NoticeList.h"
+#include "platform/db/RecordStore.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -30,16 +31,6 @@ enum TFieldType {
 };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
-
-// One stored value: null, an integer (also a scaled NUMERIC, and a BLOB's id
-// while its content is not loaded), a float (also a TDateTime), or text.
-using TFieldValue = std::variant<std::monostate, int64_t, double, std::string>;
-
-// One row of the record buffer, its values in the table's natural field order.
-struct TRecordData {
-    std::vector<TFieldValue> Values;
-    std::string Key;  // the client layer's row identity (RDB$DB_KEY)
-};
 
 // What the client layer tells about each column when it opens a cursor.
 struct TFieldDef {
@@ -86,7 +77,7 @@ public:
     void SetAsDateTime(TDateTime value);
     void Clear();
     // Text of this field in fetched row `row`, without moving the cursor; a BLOB
-    // shows "(MEMO)"/"(BLOB)" there and is not loaded.
+    // is not loaded there: it shows "(MEMO)"/"(BLOB)", or "(Memo)"/"(Blob)" when null.
     std::string DisplayTextAt(int row) const;
 
     const TFieldValue& Value() const;
@@ -179,7 +170,7 @@ public:
 
     // The record buffer: rows are fetched on demand and kept in fetch order.
     // A record being inserted is a row of it, at its place.
-    int RecordCount() const { return static_cast<int>(FRecords.size()); }
+    int RecordCount() const { return FRecords.Count(); }
     bool AllFetched() const { return FAllFetched; }
     // Returns how many rows arrived. The caller's own fetch: the links are not
     // told, while every fetch made by a move is told as DataSetChanged.
@@ -209,9 +200,11 @@ public:
     [[noreturn]] void DatabaseError(const std::string& message) const;
 
     // For TField and the data-aware controls.
-    // Row `row` as shown: the record being edited or inserted shows its new values.
-    const TRecordData& RecordAt(int row) const;
+    // The current record as shown: the record being edited or inserted shows
+    // its new values. Valid until the next move or change of the buffer.
     const TRecordData& ActiveBuffer() const;
+    // Value `fieldNo` of fetched row `row` as shown, null outside the buffer.
+    TFieldValue ValueAt(int row, int fieldNo) const;
     void SetFieldValue(TField* field, TFieldValue value);  // enters edit mode when browsing
     std::string BlobText(const TFieldValue& value) const;
     void AddDataSource(TDataSource* source);
@@ -222,8 +215,9 @@ public:
 protected:
     // The client layer's cursor.
     virtual void InternalOpen(std::vector<TFieldDef>& defs) = 0;  // opens the cursor, describes it
-    // Next row; false at the end. `record` arrives with no values and room for
-    // one per field: push them back in natural order.
+    // Next row into `record`, one value per field in natural order, and its
+    // key; false at the end. `record` holds the previous row's values, whose
+    // storage can be reused.
     virtual bool InternalFetch(TRecordData& record) = 0;
     virtual void InternalClose() = 0;                             // closes the cursor
     // Writes a record; `changed` flags the values set since the edit began.
@@ -267,14 +261,20 @@ private:
     void DropNewRecord();
     void LeaveEditState();
     void WriteRecord();
-    bool RowMatches(int row, const TField& field, const TLocateKey& key,
-                    TLocateOptions options) const;
+    // `scratch` keeps its text storage from row to row.
+    bool RowMatches(int row, const TField& field, const TLocateKey& key, TLocateOptions options,
+                    TFieldValue& scratch) const;
 
     friend class TField;
     TDataSetState FState = dsInactive;
     std::vector<std::unique_ptr<TField>> FFields;
     uint64_t FFieldsGeneration = 0;
-    std::vector<TRecordData> FRecords;
+    TRecordStore FRecords;
+    TRecordData FFetchBuffer;
+    // The current row decoded, and which row of which store version it is.
+    mutable TRecordData FCurrentRecord;
+    mutable int FCurrentRecordRow = -1;
+    mutable uint64_t FCurrentRecordVersion = 0;
     int FCurrent = -1;
     bool FEof = true;
     bool FBof = true;

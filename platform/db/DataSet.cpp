@@ -10,11 +10,6 @@ namespace db {
 
 namespace {
 
-const TRecordData& EmptyRecord() {
-    static const TRecordData empty;
-    return empty;
-}
-
 // Shared by every data set, so that a generation names one set of fields.
 uint64_t NextFieldsGeneration() {
     static uint64_t last = 0;
@@ -58,9 +53,9 @@ bool TDataSet::CanModify() const { return true; }
 void TDataSet::Open() {
     if (Active()) return;
     OpenCursor();
-    FCurrent = FRecords.empty() ? -1 : 0;
+    FCurrent = FRecords.Empty() ? -1 : 0;
     FBof = true;
-    FEof = FRecords.empty();
+    FEof = FRecords.Empty();
     NotifyLinks(&TDataLink::ActiveChanged);
     if (AfterOpen) AfterOpen(this);
 }
@@ -79,7 +74,7 @@ void TDataSet::Close() {
 void TDataSet::RereadCursor() {
     CheckBrowseMode();
     const bool hadRecord = FCurrent >= 0;
-    const std::string key = hadRecord ? FRecords[FCurrent].Key : std::string();
+    const std::string key = hadRecord ? std::string(FRecords.Key(FCurrent)) : std::string();
     ClearBuffer();
     DestroyFields();
     try {
@@ -95,7 +90,7 @@ void TDataSet::RereadCursor() {
     int row = 0;
     try {
         if (hadRecord) {
-            while (FetchTo(row) && FRecords[row].Key != key) ++row;
+            while (FetchTo(row) && FRecords.Key(row) != key) ++row;
             if (!FetchTo(row)) row = 0;
         }
     } catch (...) {
@@ -106,9 +101,9 @@ void TDataSet::RereadCursor() {
 }
 
 void TDataSet::ShowRereadRow(int row) {
-    FCurrent = FRecords.empty() ? -1 : row;
+    FCurrent = FRecords.Empty() ? -1 : row;
     FBof = row == 0;
-    FEof = FRecords.empty();
+    FEof = FRecords.Empty();
     NotifyLinks(&TDataLink::LayoutChanged);
     NotifyLinks(&TDataLink::DataSetChanged);
 }
@@ -145,8 +140,8 @@ void TDataSet::AbandonCursor(bool cursorOpen) {
 }
 
 void TDataSet::ClearBuffer() {
-    FRecords.clear();
-    FRecords.shrink_to_fit();
+    FRecords.Clear();
+    FFetchBuffer = TRecordData();
     FWrittenKeys.clear();
     FEditBuffer = TRecordData();
     FChanged.clear();
@@ -193,15 +188,13 @@ void TDataSet::MoveField(TField* field, int newIndex) {
 // version under a changed sort key) once more: it is in the buffer already.
 bool TDataSet::FetchOne() {
     while (!FAllFetched) {
-        TRecordData record;
-        record.Values.reserve(FFields.size());
-        if (!InternalFetch(record)) {
+        if (!InternalFetch(FFetchBuffer)) {
             FAllFetched = true;
             break;
         }
-        if (FWrittenKeys.contains(record.Key)) continue;
-        record.Values.resize(FFields.size());
-        FRecords.push_back(std::move(record));
+        if (!FWrittenKeys.empty() && FWrittenKeys.contains(FFetchBuffer.Key)) continue;
+        FFetchBuffer.Values.resize(FFields.size());
+        FRecords.Append(FFetchBuffer);
         return true;
     }
     return false;
@@ -231,12 +224,29 @@ int TDataSet::FetchMore(int count) {
     return arrived;
 }
 
-const TRecordData& TDataSet::RecordAt(int row) const {
-    if (row < 0 || row >= RecordCount()) return EmptyRecord();
-    return Editing() && row == FCurrent ? FEditBuffer : FRecords[row];
+const TRecordData& TDataSet::ActiveBuffer() const {
+    if (Editing()) return FEditBuffer;
+    if (FCurrent < 0 || FCurrent >= RecordCount()) {
+        static const TRecordData empty;
+        return empty;
+    }
+    if (FCurrentRecordRow != FCurrent || FCurrentRecordVersion != FRecords.Version()) {
+        FRecords.Read(FCurrent, FCurrentRecord);
+        FCurrentRecordRow = FCurrent;
+        FCurrentRecordVersion = FRecords.Version();
+    }
+    return FCurrentRecord;
 }
 
-const TRecordData& TDataSet::ActiveBuffer() const { return RecordAt(FCurrent); }
+TFieldValue TDataSet::ValueAt(int row, int fieldNo) const {
+    if (Editing() && row == FCurrent) {
+        const auto& values = FEditBuffer.Values;
+        return static_cast<size_t>(fieldNo) < values.size() ? values[fieldNo] : TFieldValue();
+    }
+    TFieldValue value;
+    if (row >= 0 && row < RecordCount()) FRecords.ReadValue(row, fieldNo, value);
+    return value;
+}
 
 std::string TDataSet::BlobText(const TFieldValue& value) const {
     if (const auto* blobId = std::get_if<int64_t>(&value)) return InternalLoadBlob(*blobId);
@@ -244,7 +254,7 @@ std::string TDataSet::BlobText(const TFieldValue& value) const {
     return {};
 }
 
-bool TDataSet::IsEmpty() const { return FRecords.empty(); }
+bool TDataSet::IsEmpty() const { return FRecords.Empty(); }
 
 void TDataSet::AddDataSource(TDataSource* source) { FDataSources.Add(source); }
 

@@ -20,12 +20,12 @@ void TDataSet::CheckRequiredFields() const {
 void TDataSet::Edit() {
     CheckActive();
     if (Editing()) return;
-    if (FRecords.empty()) {
+    if (FRecords.Empty()) {
         Insert();
         return;
     }
     CheckCanModify();
-    FEditBuffer = FRecords[FCurrent];
+    FEditBuffer = ActiveBuffer();
     FChanged.assign(FFields.size(), false);
     FModified = false;
     FState = dsEdit;
@@ -44,7 +44,7 @@ void TDataSet::BeginNewRecord(bool append) {
     const int row = append || FCurrent < 0 ? RecordCount() : FCurrent;
     TRecordData blank;
     blank.Values.resize(FFields.size());
-    FRecords.insert(FRecords.begin() + row, blank);
+    FRecords.Insert(row, blank);
     FEditBuffer = std::move(blank);
     FChanged.assign(FFields.size(), false);
     FCurrent = row;
@@ -67,7 +67,7 @@ void TDataSet::BeginNewRecord(bool append) {
 
 // Takes the inserted row out and goes back to where the insert began.
 void TDataSet::DropNewRecord() {
-    FRecords.erase(FRecords.begin() + FCurrent);
+    FRecords.Erase(FCurrent);
     FCurrent = FInsertOrigin.Current;
     FBof = FInsertOrigin.Bof;
     FEof = FInsertOrigin.Eof;
@@ -94,7 +94,7 @@ void TDataSet::WriteRecord() {
     InternalPost(FEditBuffer, FChanged, FState == dsInsert);
     // A cursor at its end meets no row again.
     if (!FEditBuffer.Key.empty() && !FAllFetched) FWrittenKeys.insert(FEditBuffer.Key);
-    FRecords[FCurrent] = std::move(FEditBuffer);
+    FRecords.Replace(FCurrent, FEditBuffer);
     LeaveEditState();
     NotifyLinks(&TDataLink::EditingChanged);
     NotifyLinks(&TDataLink::DataSetChanged);
@@ -127,14 +127,14 @@ void TDataSet::Delete() {
         Cancel();
         return;
     }
-    if (FRecords.empty()) DatabaseError("Cannot perform this operation on an empty dataset");
+    if (FRecords.Empty()) DatabaseError("Cannot perform this operation on an empty dataset");
     CheckCanModify();
-    InternalDelete(FRecords[FCurrent]);
+    InternalDelete(FRecords.Read(FCurrent));
     const bool wasEditing = Editing();
     LeaveEditState();
-    FRecords.erase(FRecords.begin() + FCurrent);
+    FRecords.Erase(FCurrent);
     if (!FetchTo(FCurrent)) FCurrent = RecordCount() - 1;
-    FBof = FEof = FRecords.empty();
+    FBof = FEof = FRecords.Empty();
     if (wasEditing) NotifyLinks(&TDataLink::EditingChanged);
     NotifyLinks(&TDataLink::DataSetChanged);
 }

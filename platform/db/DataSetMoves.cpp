@@ -28,7 +28,7 @@ void TDataSet::First() {
 void TDataSet::Last() {
     CheckBrowseMode();
     FetchAll();
-    FBof = FRecords.empty();
+    FBof = FRecords.Empty();
     FEof = true;
     ScrollTo(RecordCount() - 1);
 }
@@ -74,7 +74,7 @@ void TDataSet::GotoBookmark(TBookmark bookmark) {
     if (bookmark < 0) return;
     CheckBrowseMode();
     ReachRow(bookmark);
-    if (FRecords.empty()) return;
+    if (FRecords.Empty()) return;
     FBof = FEof = false;
     ScrollTo(std::min(bookmark, RecordCount() - 1));
 }

@@ -86,10 +86,11 @@ void TField::SetAsDateTime(TDateTime value) {
 void TField::Clear() { FDataSet->SetFieldValue(this, std::monostate{}); }
 
 std::string TField::DisplayTextAt(int row) const {
-    if (IsBlob()) return FDef.DataType == ftMemo ? "(MEMO)" : "(BLOB)";
-    const auto& values = FDataSet->RecordAt(row).Values;
-    return ValueToText(*this, static_cast<size_t>(FFieldNo) < values.size() ? values[FFieldNo]
-                                                                            : NullValue());
+    const TFieldValue value = FDataSet->ValueAt(row, FFieldNo);
+    if (!IsBlob()) return ValueToText(*this, value);
+    const bool null = std::holds_alternative<std::monostate>(value);
+    if (FDef.DataType == ftMemo) return null ? "(Memo)" : "(MEMO)";
+    return null ? "(Blob)" : "(BLOB)";
 }
 
 }  // namespace db

@@ -70,9 +70,10 @@ TDateTime IntegerAsDateTime(const TField& field, int64_t value) {
 }  // namespace
 
 // `key` as PreparedKey made it.
-bool TDataSet::RowMatches(int row, const TField& field, const TLocateKey& key,
-                          TLocateOptions options) const {
-    const TFieldValue& value = FRecords[row].Values[field.FieldNo()];
+bool TDataSet::RowMatches(int row, const TField& field, const TLocateKey& key, TLocateOptions options,
+                          TFieldValue& scratch) const {
+    FRecords.ReadValue(row, field.FieldNo(), scratch);
+    const TFieldValue& value = scratch;
     if (std::holds_alternative<std::monostate>(value)) return false;
     if (const auto* dateKey = std::get_if<TDateTime>(&key)) {
         TDateTime dateValue = 0;
@@ -86,7 +87,7 @@ bool TDataSet::RowMatches(int row, const TField& field, const TLocateKey& key,
     }
     const std::string& textKey = std::get<std::string>(key);
     if (!IsTextField(field)) return field.TextOf(value) == textKey;
-    // A text field's value is compared where it lies in the buffer.
+    // A text field's value is compared as it stands.
     if (const auto* text = std::get_if<std::string>(&value)) return TextMatches(*text, textKey, options);
     return TextMatches(field.TextOf(value), textKey, options);
 }
@@ -96,8 +97,9 @@ bool TDataSet::Locate(const std::string& keyFields, const TLocateKey& key, TLoca
     const TField* field = FieldByName(keyFields);
     const TLocateKey prepared = PreparedKey(*field, key, options);
     const int before = RecordCount();
+    TFieldValue scratch;
     int row = 0;
-    while (FetchTo(row) && !RowMatches(row, *field, prepared, options)) ++row;
+    while (FetchTo(row) && !RowMatches(row, *field, prepared, options, scratch)) ++row;
     ReportFetched(before);
     if (row >= RecordCount()) return false;
     FBof = FEof = false;

@@ -50,11 +50,12 @@ db::TFieldType FieldTypeOf(const XSQLVAR& column) {
     }
 }
 
-std::string ColumnBytes(const XSQLVAR& column) {
-    if ((column.sqltype & ~1) == SQL_VARYING)
-        return std::string(column.sqldata + sizeof(short), Load<uint16_t>(column));
-    return std::string(column.sqldata, static_cast<size_t>(column.sqllen));
+std::string_view ColumnView(const XSQLVAR& column) {
+    if ((column.sqltype & ~1) == SQL_VARYING) return {column.sqldata + sizeof(short), Load<uint16_t>(column)};
+    return {column.sqldata, static_cast<size_t>(column.sqllen)};
 }
+
+std::string ColumnBytes(const XSQLVAR& column) { return std::string(ColumnView(column)); }
 
 db::TFieldValue ReadValue(const XSQLVAR& column, bool isNull) {
     if (isNull) return std::monostate{};
@@ -77,6 +78,15 @@ db::TFieldValue ReadValue(const XSQLVAR& column, bool isNull) {
         case SQL_BLOB: return BlobIdToValue(Load<ISC_QUAD>(column));
         default: return std::monostate{};
     }
+}
+
+void ReadValueInto(const XSQLVAR& column, bool isNull, db::TFieldValue& out) {
+    const short type = column.sqltype & ~1;
+    auto* text = std::get_if<std::string>(&out);
+    if (isNull || !text || (type != SQL_TEXT && type != SQL_VARYING))
+        out = ReadValue(column, isNull);
+    else
+        text->assign(ColumnView(column));
 }
 
 void BindValue(FbStatement& statement, int index, db::TFieldType type, int scale,
@@ -109,8 +119,10 @@ ISC_QUAD BlobIdFromValue(int64_t value) {
 // Before 1899-12-30 a TDateTime is negative while its time of day still
 // counts forward: -1.25 is 1899-12-29 06:00.
 db::TDateTime DateTimeFromIsc(ISC_DATE date, ISC_TIME time) {
+    constexpr ISC_TIME kTicksPerMSec = ISC_TIME_SECONDS_PRECISION / 1000;
+    const ISC_TIME wholeMSecs = time / kTicksPerMSec * kTicksPerMSec;
     double days = static_cast<double>(date - kDateOffset);
-    double fraction = static_cast<double>(time) / static_cast<double>(kTicksPerDay);
+    double fraction = static_cast<double>(wholeMSecs) / static_cast<double>(kTicksPerDay);
     return days < 0 ? days - fraction : days + fraction;
 }
 

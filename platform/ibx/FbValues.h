@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/db/DB.h"
 
@@ -16,8 +17,11 @@ db::TFieldType FieldTypeOf(const XSQLVAR& column);
 
 // The value in a column buffer; a BLOB gives its id, not its content.
 db::TFieldValue ReadValue(const XSQLVAR& column, bool isNull);
+// The same into `out`, reusing the storage of a text that `out` holds.
+void ReadValueInto(const XSQLVAR& column, bool isNull, db::TFieldValue& out);
 // A text column's bytes as they stand (CHAR with its padding).
 std::string ColumnBytes(const XSQLVAR& column);
+std::string_view ColumnView(const XSQLVAR& column);
 
 // Binds a value of a field of `type` (not a BLOB) as parameter `index`.
 void BindValue(FbStatement& statement, int index, db::TFieldType type, int scale,
@@ -26,6 +30,8 @@ void BindValue(FbStatement& statement, int index, db::TFieldType type, int scale
 int64_t BlobIdToValue(ISC_QUAD id);
 ISC_QUAD BlobIdFromValue(int64_t value);
 
+// Firebird counts time in 1/10000 s; the part below the millisecond is
+// dropped, so that no value turns into the next second or day.
 db::TDateTime DateTimeFromIsc(ISC_DATE date, ISC_TIME time);
 ISC_TIMESTAMP IscFromDateTime(db::TDateTime value);
 

@@ -157,10 +157,10 @@ void TIBTable::InternalOpen(std::vector<db::TFieldDef>& defs) {
 bool TIBTable::InternalFetch(db::TRecordData& record) {
     FbStatement& cursor = *FImpl->Cursor;
     if (!cursor.Fetch()) return false;
-    record.Key = ColumnBytes(cursor.Column(0));
+    record.Key.assign(ColumnView(cursor.Column(0)));
     const int count = cursor.ColumnCount();
     record.Values.resize(static_cast<size_t>(count - 1));
-    for (int i = 1; i < count; ++i) record.Values[i - 1] = ReadValue(cursor.Column(i), cursor.IsNull(i));
+    for (int i = 1; i < count; ++i) ReadValueInto(cursor.Column(i), cursor.IsNull(i), record.Values[i - 1]);
     return true;
 }
 

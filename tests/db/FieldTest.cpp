@@ -9,8 +9,8 @@ const std::string kTypes =
     "CREATE TABLE F (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(5), L VARCHAR(100),"
     " SM SMALLINT, I INTEGER, BI BIGINT, FL DOUBLE PRECISION, N NUMERIC(9,2), D DATE, TM TIME,"
     " TS TIMESTAMP, M BLOB SUB_TYPE TEXT, B BLOB SUB_TYPE 0, TWICE COMPUTED BY (I * 2));\n"
-    "INSERT INTO F (ID, S, SM, I, BI, FL, N, D, TM, TS, M) VALUES (1, 'abc', 7, 42, 9000000000,"
-    " 2.5, 12.50, '2024-03-05', '10:30:00', '2024-03-05 10:30:00', 'memo text');\n"
+    "INSERT INTO F (ID, S, SM, I, BI, FL, N, D, TM, TS, M, B) VALUES (1, 'abc', 7, 42, 9000000000,"
+    " 2.5, 12.50, '2024-03-05', '10:30:00', '2024-03-05 10:30:00', 'memo text', 'bytes');\n"
     "INSERT INTO F (ID, TS) VALUES (2, '2024-03-05 00:00:00');\n";
 
 class Fields : public TableFixture {
@@ -41,6 +41,8 @@ TEST_F(Fields, ValuesReadAsTextInTheLayersForms) {
     EXPECT_DOUBLE_EQ(Field("D").AsDateTime(), rtl::EncodeDate(2024, 3, 5));
     Table().FetchMore(1);
     EXPECT_EQ(Field("TS").DisplayTextAt(1), "05.03.2024");  // midnight shows the date alone
+    EXPECT_EQ(Field("M").DisplayTextAt(1), "(Memo)");  // a null BLOB tells itself apart
+    EXPECT_EQ(Field("B").DisplayTextAt(1), "(Blob)");
 }
 
 TEST_F(Fields, RefusedTextsRaiseTheFieldsErrorAndChangeNothing) {

@@ -1,0 +1,264 @@
+// A row is encoded as: the number of values, the key, then each value as a tag
+// byte and its payload. Lengths and counts are unsigned LEB128 (one byte below
+// 128); numbers are copied as they lie in memory.
+#include "platform/db/RecordStore.h"
+
+#include <cstring>
+
+namespace db {
+
+namespace {
+
+constexpr size_t kBlockSize = 256 * 1024;
+
+enum Tag : unsigned char { kNull, kInt32, kInt64, kDouble, kText };
+
+size_t LengthSize(size_t n) {
+    size_t bytes = 1;
+    while (n >= 0x80) {
+        n >>= 7;
+        ++bytes;
+    }
+    return bytes;
+}
+
+char* PutLength(char* out, size_t n) {
+    while (n >= 0x80) {
+        *out++ = static_cast<char>(n | 0x80);
+        n >>= 7;
+    }
+    *out++ = static_cast<char>(n);
+    return out;
+}
+
+const char* GetLength(const char* in, size_t& n) {
+    n = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*in++);
+        n |= static_cast<size_t>(byte & 0x7F) << shift;
+        if (byte < 0x80) return in;
+    }
+}
+
+bool FitsInt32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
+
+size_t ValueSize(const TFieldValue& value) {
+    switch (value.index()) {
+        case 1: return 1 + (FitsInt32(std::get<int64_t>(value)) ? 4 : 8);
+        case 2: return 1 + sizeof(double);
+        case 3: {
+            const size_t length = std::get<std::string>(value).size();
+            return 1 + LengthSize(length) + length;
+        }
+        default: return 1;
+    }
+}
+
+size_t RecordSize(const TRecordData& record) {
+    size_t size = LengthSize(record.Values.size()) + LengthSize(record.Key.size()) + record.Key.size();
+    for (const TFieldValue& value : record.Values) size += ValueSize(value);
+    return size;
+}
+
+char* PutText(char* out, std::string_view text) {
+    out = PutLength(out, text.size());
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+template <typename T>
+char* PutRaw(char* out, T value) {
+    std::memcpy(out, &value, sizeof value);
+    return out + sizeof value;
+}
+
+void EncodeInto(const TRecordData& record, char* out) {
+    out = PutLength(out, record.Values.size());
+    out = PutText(out, record.Key);
+    for (const TFieldValue& value : record.Values) {
+        switch (value.index()) {
+            case 1: {
+                const int64_t number = std::get<int64_t>(value);
+                if (FitsInt32(number)) {
+                    *out++ = kInt32;
+                    out = PutRaw(out, static_cast<int32_t>(number));
+                } else {
+                    *out++ = kInt64;
+                    out = PutRaw(out, number);
+                }
+                break;
+            }
+            case 2:
+                *out++ = kDouble;
+                out = PutRaw(out, std::get<double>(value));
+                break;
+            case 3:
+                *out++ = kText;
+                out = PutText(out, std::get<std::string>(value));
+                break;
+            default: *out++ = kNull; break;
+        }
+    }
+}
+
+template <typename T>
+T GetRaw(const char* in) {
+    T value;
+    std::memcpy(&value, in, sizeof value);
+    return value;
+}
+
+// Reads one value into `out`; a text reuses the string `out` holds already.
+const char* DecodeValue(const char* in, TFieldValue& out) {
+    switch (static_cast<unsigned char>(*in++)) {
+        case kInt32: out = static_cast<int64_t>(GetRaw<int32_t>(in)); return in + 4;
+        case kInt64: out = GetRaw<int64_t>(in); return in + 8;
+        case kDouble: out = GetRaw<double>(in); return in + 8;
+        case kText: {
+            size_t length = 0;
+            in = GetLength(in, length);
+            if (auto* text = std::get_if<std::string>(&out))
+                text->assign(in, length);
+            else
+                out.emplace<std::string>(in, length);
+            return in + length;
+        }
+        default: out = std::monostate{}; return in;
+    }
+}
+
+const char* SkipValue(const char* in) {
+    switch (static_cast<unsigned char>(*in++)) {
+        case kInt32: return in + 4;
+        case kInt64:
+        case kDouble: return in + 8;
+        case kText: {
+            size_t length = 0;
+            in = GetLength(in, length);
+            return in + length;
+        }
+        default: return in;
+    }
+}
+
+// The row's key; `count` receives how many values follow it.
+std::string_view KeyOf(const char* row, size_t& count) {
+    row = GetLength(row, count);
+    size_t keyLength = 0;
+    row = GetLength(row, keyLength);
+    return {row, keyLength};
+}
+
+const char* ValuesOf(const char* row, size_t& count) {
+    const std::string_view key = KeyOf(row, count);
+    return key.data() + key.size();
+}
+
+// The value `fieldNo` of a row, or nullptr when the row has fewer values.
+const char* FindValue(const char* row, int fieldNo) {
+    size_t count = 0;
+    const char* in = ValuesOf(row, count);
+    if (fieldNo < 0 || static_cast<size_t>(fieldNo) >= count) return nullptr;
+    for (int i = 0; i < fieldNo; ++i) in = SkipValue(in);
+    return in;
+}
+
+size_t EncodedSize(const char* row) {
+    size_t count = 0;
+    const char* in = ValuesOf(row, count);
+    for (size_t i = 0; i < count; ++i) in = SkipValue(in);
+    return static_cast<size_t>(in - row);
+}
+
+}  // namespace
+
+void TRecordStore::Clear() {
+    FRows.clear();
+    FRows.shrink_to_fit();
+    FBlocks.clear();
+    FFree = nullptr;
+    FFreeSize = 0;
+    ++FVersion;
+}
+
+// Rows go one after another into the last block; a row larger than a block
+// gets a block of its own.
+char* TRecordStore::Allocate(size_t size) {
+    if (size > FFreeSize) {
+        const size_t blockSize = size > kBlockSize ? size : kBlockSize;
+        FBlocks.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
+        FFree = FBlocks.back().get();
+        FFreeSize = blockSize;
+    }
+    char* place = FFree;
+    FFree += size;
+    FFreeSize -= size;
+    return place;
+}
+
+const char* TRecordStore::Encode(const TRecordData& record) {
+    char* place = Allocate(RecordSize(record));
+    EncodeInto(record, place);
+    return place;
+}
+
+void TRecordStore::Append(const TRecordData& record) {
+    FRows.push_back(Encode(record));
+    ++FVersion;
+}
+
+void TRecordStore::Insert(int row, const TRecordData& record) {
+    FRows.insert(FRows.begin() + row, Encode(record));
+    ++FVersion;
+}
+
+// A row that does not grow is written in place, so that editing many rows
+// (a bulk fill) leaves no dead copies behind.
+void TRecordStore::Replace(int row, const TRecordData& record) {
+    const char* old = FRows.at(static_cast<size_t>(row));
+    if (RecordSize(record) <= EncodedSize(old))
+        EncodeInto(record, const_cast<char*>(old));
+    else
+        FRows[row] = Encode(record);
+    ++FVersion;
+}
+
+void TRecordStore::Erase(int row) {
+    FRows.erase(FRows.begin() + row);
+    ++FVersion;
+}
+
+void TRecordStore::Read(int row, TRecordData& out) const {
+    size_t count = 0;
+    const std::string_view key = KeyOf(FRows.at(static_cast<size_t>(row)), count);
+    out.Key.assign(key);
+    const char* in = key.data() + key.size();
+    out.Values.resize(count);
+    for (TFieldValue& value : out.Values) in = DecodeValue(in, value);
+}
+
+TRecordData TRecordStore::Read(int row) const {
+    TRecordData record;
+    Read(row, record);
+    return record;
+}
+
+std::string_view TRecordStore::Key(int row) const {
+    size_t count = 0;
+    return KeyOf(FRows.at(static_cast<size_t>(row)), count);
+}
+
+void TRecordStore::ReadValue(int row, int fieldNo, TFieldValue& out) const {
+    const char* value = FindValue(FRows.at(static_cast<size_t>(row)), fieldNo);
+    if (value)
+        DecodeValue(value, out);
+    else
+        out = std::monostate{};
+}
+
+bool TRecordStore::IsNull(int row, int fieldNo) const {
+    const char* value = FindValue(FRows.at(static_cast<size_t>(row)), fieldNo);
+    return !value || static_cast<unsigned char>(*value) == kNull;
+}
+
+}  // namespace db
