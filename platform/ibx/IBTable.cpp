@@ -157,10 +157,7 @@ void TIBTable::InternalOpen(std::vector<db::TFieldDef>& defs) {
 bool TIBTable::InternalFetch(db::TRecordData& record) {
     FbStatement& cursor = *FImpl->Cursor;
     if (!cursor.Fetch()) return false;
-    record.Key.assign(ColumnView(cursor.Column(0)));
-    const int count = cursor.ColumnCount();
-    record.Values.resize(static_cast<size_t>(count - 1));
-    for (int i = 1; i < count; ++i) ReadValueInto(cursor.Column(i), cursor.IsNull(i), record.Values[i - 1]);
+    ReadRow(cursor, record);
     return true;
 }
 
@@ -180,7 +177,7 @@ FbStatement& TIBTable::Writer(WriteKind kind, const std::vector<int>& columns) {
         std::vector<std::string> names;
         for (int i : columns) names.push_back(FImpl->Columns[i].Name);
         const std::string sql = kind == WriteKind::Update   ? UpdateRowSql(FTableName, names)
-                                : kind == WriteKind::Insert ? InsertRowSql(FTableName, names)
+                                : kind == WriteKind::Insert ? InsertRowSql(FTableName, names, ColumnNames())
                                                             : DeleteRowSql(FTableName);
         slot = PreparedStatement(*FDatabase, *FTransaction, sql);
     }
@@ -214,7 +211,21 @@ void TIBTable::InternalPost(db::TRecordData& record, const std::vector<bool>& ch
         BindColumn(statement, static_cast<int>(p), columns[p], record.Values[columns[p]]);
     if (!inserting) statement.SetParamText(static_cast<int>(columns.size()), record.Key);
     statement.Execute(HandleOf(*FTransaction));
-    if (inserting) record.Key = ColumnBytes(statement.Column(0));
+    if (inserting) ReadRow(statement, record);
+}
+
+// RDB$DB_KEY, then every column: as the cursor and an insert's RETURNING give them.
+void TIBTable::ReadRow(const FbStatement& statement, db::TRecordData& record) {
+    record.Key.assign(ColumnView(statement.Column(0)));
+    const int count = statement.ColumnCount();
+    record.Values.resize(static_cast<size_t>(count - 1));
+    for (int i = 1; i < count; ++i) ReadValueInto(statement.Column(i), statement.IsNull(i), record.Values[i - 1]);
+}
+
+std::vector<std::string> TIBTable::ColumnNames() const {
+    std::vector<std::string> names;
+    for (const db::TFieldDef& column : FImpl->Columns) names.push_back(column.Name);
+    return names;
 }
 
 void TIBTable::InternalDelete(const db::TRecordData& record) {

@@ -70,6 +70,8 @@ private:
     // Prepared once per kind and set of written columns while the cursor is open.
     FbStatement& Writer(WriteKind kind, const std::vector<int>& columns);
     void BindColumn(FbStatement& statement, int param, int column, const db::TFieldValue& value);
+    static void ReadRow(const FbStatement& statement, db::TRecordData& record);
+    std::vector<std::string> ColumnNames() const;
 
     struct Impl;
     std::unique_ptr<Impl> FImpl;

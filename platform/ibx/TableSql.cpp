@@ -56,12 +56,15 @@ std::string UpdateRowSql(const std::string& table, const std::vector<std::string
            " WHERE RDB$DB_KEY = ?";
 }
 
-std::string InsertRowSql(const std::string& table, const std::vector<std::string>& columns) {
-    if (columns.empty()) return "INSERT INTO " + QuoteIdentifier(table) + " DEFAULT VALUES RETURNING RDB$DB_KEY";
+std::string InsertRowSql(const std::string& table, const std::vector<std::string>& columns,
+                         const std::vector<std::string>& returned) {
+    std::string returning = " RETURNING RDB$DB_KEY";
+    if (!returned.empty()) returning += ", " + Joined(returned, "");
+    if (columns.empty()) return "INSERT INTO " + QuoteIdentifier(table) + " DEFAULT VALUES" + returning;
     std::string marks;
     for (size_t i = 0; i < columns.size(); ++i) marks += i == 0 ? "?" : ", ?";
-    return "INSERT INTO " + QuoteIdentifier(table) + " (" + Joined(columns, "") + ") VALUES (" + marks +
-           ") RETURNING RDB$DB_KEY";
+    return "INSERT INTO " + QuoteIdentifier(table) + " (" + Joined(columns, "") + ") VALUES (" + marks + ")" +
+           returning;
 }
 
 std::string DeleteRowSql(const std::string& table) {

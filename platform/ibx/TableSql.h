@@ -23,8 +23,10 @@ struct TOrderField {
 // RDB$DB_KEY first, then every column in the table's natural order.
 std::string SelectTableSql(const std::string& table, const std::vector<TOrderField>& order);
 std::string UpdateRowSql(const std::string& table, const std::vector<std::string>& columns);
-// Returns the new row's RDB$DB_KEY.
-std::string InsertRowSql(const std::string& table, const std::vector<std::string>& columns);
+// Returns the new row as stored: its RDB$DB_KEY, then the `returned` columns,
+// with what the database's defaults and triggers put into them.
+std::string InsertRowSql(const std::string& table, const std::vector<std::string>& columns,
+                         const std::vector<std::string>& returned);
 std::string DeleteRowSql(const std::string& table);
 
 }  // namespace ibx

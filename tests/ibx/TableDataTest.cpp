@@ -29,6 +29,23 @@ INSERT INTO KINDS (ID, CODE, TITLE, SMALL, BIG, PRICE, RATE, BORN, AT_TIME, STAM
   VALUES (1, 'ab', ')" "\xAElu\x9Dou\xE8k\xFD" R"(', -3, 9000000000, -12.34, 0.5, '1899-12-29', '06:00:00', '2024-02-29 18:00:00', 'a long note', 7);
 CREATE TABLE "lower case" ("a ""quoted"" field" VARCHAR(10), "id" INTEGER);
 INSERT INTO "lower case" VALUES ('x', 1);
+CREATE GENERATOR G_FILLED;
+ALTER SEQUENCE G_FILLED RESTART WITH 40;
+CREATE TABLE FILLED (
+  ID INTEGER NOT NULL PRIMARY KEY,
+  NAME VARCHAR(10),
+  FLAG INTEGER DEFAULT -1,
+  WHO VARCHAR(31) DEFAULT USER,
+  MADE DATE DEFAULT CURRENT_DATE,
+  TWICE COMPUTED BY (ID * 2)
+);
+SET TERM ^ ;
+CREATE TRIGGER FILLED_ID FOR FILLED BEFORE INSERT AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(G_FILLED, 1);
+  NEW.NAME = UPPER(NEW.NAME);
+END^
+SET TERM ; ^
 )";
 
 class TableData : public TableFixture {
@@ -120,6 +137,29 @@ TEST_F(TableData, InsertLeavesUntouchedColumnsToTheirDefaultsAndKeepsTheKey) {
     Table.Close();
     EXPECT_EQ(Temp.Query("SELECT QTY, STATUS, TITLE, STAMP FROM KINDS WHERE ID = 2"),
               (std::vector<std::vector<std::string>>{{"5", "new", "second", rtl::DateTimeToStr(rtl::EncodeDate(2001, 2, 3) + 0.5)}}));
+}
+
+// The database fills what the insert left out (defaults, a trigger's key and
+// changes): the posted record shows that at once, with no refresh.
+TEST_F(TableData, PostedInsertShowsTheRowAsStored) {
+    Table.SetTableName("FILLED");
+    Table.Open();
+    Table.FieldByName("ID")->SetRequired(false);  // as a page leaves it, for the trigger to fill
+    Table.Append();
+    Table.FieldByName("NAME")->SetAsString("first");
+    Table.Post();
+    EXPECT_EQ(Field("ID").AsString(), "41");
+    EXPECT_EQ(Field("NAME").AsString(), "FIRST");
+    EXPECT_EQ(Field("FLAG").AsString(), "-1");
+    EXPECT_EQ(Field("WHO").AsString(), "SYSDBA");
+    EXPECT_EQ(Field("MADE").AsString(), Temp.Scalar("SELECT CURRENT_DATE FROM RDB$DATABASE"));
+    EXPECT_EQ(Field("TWICE").AsString(), "82");
+    EXPECT_EQ(Field("FLAG").DisplayTextAt(Table.RecNo()), "-1");  // the grid's text too
+    Table.Edit();  // and the row is found again by its key
+    Table.FieldByName("FLAG")->SetAsString("3");
+    Table.Post();
+    Table.Close();
+    EXPECT_EQ(Temp.Query("SELECT ID, FLAG FROM FILLED"), (std::vector<std::vector<std::string>>{{"41", "3"}}));
 }
 
 TEST_F(TableData, DeleteRemovesTheRow) {
