@@ -190,96 +190,6 @@ bool TryStrToTime(const std::string& s, TDateTime& value)
     return ScanTime(in, value) && EndsHere(in);
 }
 
-// Formatting ---------------------------------------------------------------
-
-std::string TwoDigits(int value)
-{
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-std::string Padded(int value, std::size_t width)
-{
-    std::string text = std::to_string(value);
-    return text.size() < width ? std::string(width - text.size(), '0') + text : text;
-}
-
-bool StartsWithNoCase(const std::string& s, std::size_t pos, const std::string& prefix)
-{
-    if (pos + prefix.size() > s.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[pos + i])) != prefix[i])
-            return false;
-    return true;
-}
-
-bool UsesAmPm(const std::string& format)
-{
-    for (std::size_t i = 0; i < format.size(); ++i)
-        if (StartsWithNoCase(format, i, "ampm") || StartsWithNoCase(format, i, "am/pm"))
-            return true;
-    return false;
-}
-
-// Tokens: d dd m mm yy yyyy h hh n nn s ss z zzz ampm am/pm; "m" right after an
-// hour token means minutes; "/" and ":" stand for the locale's separators;
-// quoted text is copied.
-std::string FormatDateTimeText(const std::string& format, TDateTime dt)
-{
-    const TFormatSettings& fs = FormatSettings();
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
-    DecodeDate(dt, year, month, day);
-    DecodeTime(dt, hour, minute, second, msec);
-    const bool twelveHour = UsesAmPm(format);
-    const int shownHour = twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
-
-    std::string out;
-    bool afterHour = false;
-    std::size_t i = 0;
-    while (i < format.size()) {
-        const char c = format[i];
-        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (c == '\'' || c == '"') {
-            const auto close = format.find(c, i + 1);
-            const auto end = close == std::string::npos ? format.size() : close;
-            out += format.substr(i + 1, end - i - 1);
-            i = end + 1;
-            continue;
-        }
-        if (StartsWithNoCase(format, i, "am/pm") || StartsWithNoCase(format, i, "ampm")) {
-            out += hour < 12 ? "AM" : "PM";
-            i += StartsWithNoCase(format, i, "ampm") ? 4 : 5;
-            continue;
-        }
-        std::size_t run = 1;
-        while (i + run < format.size() &&
-               std::tolower(static_cast<unsigned char>(format[i + run])) == lower)
-            ++run;
-        switch (lower) {
-        case 'd': out += run == 1 ? std::to_string(day) : TwoDigits(day); break;
-        case 'y': out += run <= 2 ? TwoDigits(year % 100) : Padded(year, 4); break;
-        case 'm': {
-            const int value = afterHour ? minute : month;
-            out += run == 1 ? std::to_string(value) : TwoDigits(value);
-            break;
-        }
-        case 'h': out += run == 1 ? std::to_string(shownHour) : TwoDigits(shownHour); break;
-        case 'n': out += run == 1 ? std::to_string(minute) : TwoDigits(minute); break;
-        case 's': out += run == 1 ? std::to_string(second) : TwoDigits(second); break;
-        case 'z': out += run == 1 ? std::to_string(msec) : Padded(msec, 3); break;
-        case '/': out += std::string(run, fs.DateSeparator); break;
-        case ':': out += std::string(run, fs.TimeSeparator); break;
-        default: out += format.substr(i, run); break;
-        }
-        if (lower == 'h')
-            afterHour = true;
-        else if (std::isalpha(static_cast<unsigned char>(lower)))
-            afterHour = false;
-        i += run;
-    }
-    return out;
-}
-
 }  // namespace
 
 bool TryStrToDateTime(const std::string& s, TDateTime& value)
@@ -323,25 +233,6 @@ TDateTime StrToTime(const std::string& s)
     if (!TryStrToTime(s, value))
         throw EConvertError(Format("'%s' is not a valid time", s));
     return value;
-}
-
-std::string DateToStr(TDateTime dt)
-{
-    return FormatDateTimeText(FormatSettings().ShortDateFormat, dt);
-}
-
-std::string TimeToStr(TDateTime dt)
-{
-    return FormatDateTimeText(FormatSettings().LongTimeFormat, dt);
-}
-
-std::string DateTimeToStr(TDateTime dt)
-{
-    int hour = 0, minute = 0, second = 0, msec = 0;
-    DecodeTime(dt, hour, minute, second, msec);
-    if (hour == 0 && minute == 0 && second == 0 && msec == 0)
-        return DateToStr(dt);
-    return DateToStr(dt) + " " + TimeToStr(dt);
 }
 
 }  // namespace rtl
