@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
@@ -29,9 +30,29 @@ struct CodePageConverters {
         FromWide = IconvConverter(iconvName, "WCHAR_T");
         ToUtf8 = IconvConverter("UTF-8", iconvName);
         FromUtf8 = IconvConverter(iconvName, "UTF-8");
+        SingleByte = EveryCharacterIsOneByte();
     }
     std::string Name;
     IconvConverter ToWide, FromWide, ToUtf8, FromUtf8;
+    // In a code page of one byte a character, upper case goes byte by byte
+    // through a table made at its first use: a find upper-cases every value.
+    bool SingleByte = false;
+    bool UpperTableMade = false;
+    std::array<char, 256> UpperOfByte{};
+
+private:
+    // In a code page of several bytes a character, some lead byte takes the
+    // bytes 0xA1 after it into its character.
+    bool EveryCharacterIsOneByte() const
+    {
+        for (int b = 0x80; b < 256; ++b) {
+            const char probe[] = {static_cast<char>(b), '\xA1', '\xA1', '\xA1'};
+            std::string wide;
+            if (ToWide.ConvertOne(probe, sizeof probe, sizeof(wchar_t), wide) > 1)
+                return false;
+        }
+        return true;
+    }
 };
 
 std::unique_ptr<CodePageConverters>& Current()
@@ -117,6 +138,30 @@ std::wstring UpperWideText(const std::string& s)
     return wide;
 }
 
+// A letter whose capital the code page cannot hold stays as it is.
+std::string UpperCaseByCharacter(const std::string& s)
+{
+    std::string result;
+    result.reserve(s.size());
+    const IconvConverter& fromWide = Current()->FromWide;
+    ForEachCharacter(s, [&](wchar_t c, std::string_view bytes, bool valid) {
+        const wchar_t upper = valid ? UpperWide(c) : c;
+        if (upper == c ||
+            fromWide.ConvertOne(reinterpret_cast<const char*>(&upper), sizeof upper, 16, result) == 0)
+            result += bytes;
+    });
+    return result;
+}
+
+void MakeUpperTable(CodePageConverters& page)
+{
+    for (int b = 0; b < 256; ++b) {
+        const std::string upper = UpperCaseByCharacter(std::string(1, static_cast<char>(b)));
+        page.UpperOfByte[b] = upper.size() == 1 ? upper[0] : static_cast<char>(b);
+    }
+    page.UpperTableMade = true;
+}
+
 }  // namespace
 
 void SetCodePage(const std::string& charsetName)
@@ -130,18 +175,16 @@ const std::string& CodePage()
     return Current()->Name;
 }
 
-// A letter whose capital the code page cannot hold stays as it is.
 std::string AnsiUpperCase(const std::string& s)
 {
-    std::string result;
-    result.reserve(s.size());
-    const IconvConverter& fromWide = Current()->FromWide;
-    ForEachCharacter(s, [&](wchar_t c, std::string_view bytes, bool valid) {
-        const wchar_t upper = valid ? UpperWide(c) : c;
-        if (upper == c ||
-            fromWide.ConvertOne(reinterpret_cast<const char*>(&upper), sizeof upper, 16, result) == 0)
-            result += bytes;
-    });
+    CodePageConverters& page = *Current();
+    if (!page.SingleByte)
+        return UpperCaseByCharacter(s);
+    if (!page.UpperTableMade)
+        MakeUpperTable(page);
+    std::string result(s);
+    for (char& c : result)
+        c = page.UpperOfByte[static_cast<unsigned char>(c)];
     return result;
 }
 

@@ -25,6 +25,7 @@ TEST_F(CodePage, UpperCaseByTheCodePage)
         {"ISO8859_2", "\xB1", "\xA1"},                     // a-ogonek
         {"UTF8", "\xC3\xA9x", "\xC3\x89X"},
         {"UTF8", "a\xFF" "b", "A\xFF" "B"},                // a stray byte survives
+        {"SJIS_0208", "\x83\x61" "a", "\x83\x61" "A"},      // a trail byte is no letter
         {"ASCII", "a\xE9", "A\xE9"},
         {"NONE", "a\xE9", "A\xC9"},
         {"NO_SUCH_CHARSET", "a\xE9", "A\xC9"},
