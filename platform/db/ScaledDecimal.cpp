@@ -1,5 +1,6 @@
 #include "platform/db/ScaledDecimal.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -62,19 +63,28 @@ bool TryPlainDecimal(const std::string& text, int scale, int64_t& value) {
 
 }  // namespace
 
+// Built in place: an export writes one for every NUMERIC value.
 std::string ScaledToText(int64_t value, int scale) {
     const bool negative = value < 0;
-    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    if (scale <= 0) return (negative ? "-" : "") + digits;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    char digits[24];
+    const size_t count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    std::string text;
+    if (negative) text += '-';
+    if (scale <= 0) return text.append(digits, count);
 
-    if (static_cast<int>(digits.size()) <= scale)
-        digits.insert(0, static_cast<size_t>(scale) + 1 - digits.size(), '0');
-    std::string whole = digits.substr(0, digits.size() - static_cast<size_t>(scale));
-    std::string fraction = digits.substr(whole.size());
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    std::string text = (negative ? "-" : "") + whole;
-    if (!fraction.empty()) text += rtl::FormatSettings().DecimalSeparator + fraction;
+    const auto fractionDigits = static_cast<size_t>(scale);
+    // The digits with zeros in front, so that at least one stands before the point.
+    std::string padded(count <= fractionDigits ? fractionDigits + 1 - count : 0, '0');
+    padded.append(digits, count);
+    const size_t wholeDigits = padded.size() - fractionDigits;
+    text.append(padded, 0, wholeDigits);
+    size_t fractionEnd = padded.size();
+    while (fractionEnd > wholeDigits && padded[fractionEnd - 1] == '0') --fractionEnd;
+    if (fractionEnd > wholeDigits) {
+        text += rtl::FormatSettings().DecimalSeparator;
+        text.append(padded, wholeDigits, fractionEnd - wholeDigits);
+    }
     return text;
 }
 

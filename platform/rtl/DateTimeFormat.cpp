@@ -1,6 +1,7 @@
 // Date-time values as text by the locale's formats. A format is read into
 // tokens once and kept: an export or a grid formats many values with the
 // same two or three formats.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <vector>
@@ -26,7 +27,23 @@ struct CompiledFormat {
     std::string Source;
     std::vector<Token> Tokens;
     bool TwelveHour = false;
+    std::size_t MaxLength = 0;  // of the text it can make
 };
+
+// Digits and sign of any int.
+constexpr std::size_t kMaxNumberLength = 12;
+
+std::size_t MaxLengthOf(const Token& token)
+{
+    switch (token.What) {
+    case Part::Text: return token.Text.size();
+    case Part::AmPm: return 2;
+    case Part::DateSeparator:
+    case Part::TimeSeparator: return token.Run;
+    case Part::Year: return kMaxNumberLength;
+    default: return 3;  // a day, month, time part or millisecond
+    }
+}
 
 struct DateTimeParts {
     int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0, MSec = 0;
@@ -98,6 +115,8 @@ CompiledFormat Compile(const std::string& format)
             afterHour = false;
         i += run;
     }
+    for (const Token& token : compiled.Tokens)
+        compiled.MaxLength += MaxLengthOf(token);
     return compiled;
 }
 
@@ -115,57 +134,62 @@ const CompiledFormat& Compiled(const std::string& format)
     return cache.back();
 }
 
-void AppendNumber(std::string& out, int value)
+// The parts are written through a cursor into room made once for the whole
+// format, which costs far less than growing the text piece by piece.
+char* PutNumber(char* out, int value)
 {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+    return std::to_chars(out, out + kMaxNumberLength, value).ptr;
 }
 
-void AppendTwoDigits(std::string& out, int value)
+char* PutTwoDigits(char* out, int value)
 {
     if (value < 10)
-        out += '0';
-    AppendNumber(out, value);
+        *out++ = '0';
+    return PutNumber(out, value);
 }
 
-void AppendPadded(std::string& out, int value, std::size_t width)
+char* PutPadded(char* out, int value, std::size_t width)
 {
-    char digits[16];
+    char digits[kMaxNumberLength];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     const auto length = static_cast<std::size_t>(end - digits);
     if (length < width)
-        out.append(width - length, '0');
-    out.append(digits, end);
+        out = std::fill_n(out, width - length, '0');
+    return std::copy(digits, end, out);
 }
 
-void AppendPart(std::string& out, const Token& token, const DateTimeParts& at, int shownHour)
+char* PutPart(char* out, const Token& token, const DateTimeParts& at, int shownHour, const TFormatSettings& fs)
 {
-    const TFormatSettings& fs = FormatSettings();
     const auto shortOrTwo = [&](int value) {
-        token.Run == 1 ? AppendNumber(out, value) : AppendTwoDigits(out, value);
+        return token.Run == 1 ? PutNumber(out, value) : PutTwoDigits(out, value);
     };
     switch (token.What) {
-    case Part::Text: out += token.Text; break;
-    case Part::Day: shortOrTwo(at.Day); break;
-    case Part::Year: token.Run <= 2 ? AppendTwoDigits(out, at.Year % 100) : AppendPadded(out, at.Year, 4); break;
-    case Part::Month: shortOrTwo(at.Month); break;
-    case Part::Minute: shortOrTwo(at.Minute); break;
-    case Part::Hour: shortOrTwo(shownHour); break;
-    case Part::Second: shortOrTwo(at.Second); break;
-    case Part::MSec: token.Run == 1 ? AppendNumber(out, at.MSec) : AppendPadded(out, at.MSec, 3); break;
-    case Part::AmPm: out += at.Hour < 12 ? "AM" : "PM"; break;
-    case Part::DateSeparator: out.append(token.Run, fs.DateSeparator); break;
-    case Part::TimeSeparator: out.append(token.Run, fs.TimeSeparator); break;
+    case Part::Text: return std::copy(token.Text.begin(), token.Text.end(), out);
+    case Part::Day: return shortOrTwo(at.Day);
+    case Part::Year: return token.Run <= 2 ? PutTwoDigits(out, at.Year % 100) : PutPadded(out, at.Year, 4);
+    case Part::Month: return shortOrTwo(at.Month);
+    case Part::Minute: return shortOrTwo(at.Minute);
+    case Part::Hour: return shortOrTwo(shownHour);
+    case Part::Second: return shortOrTwo(at.Second);
+    case Part::MSec: return token.Run == 1 ? PutNumber(out, at.MSec) : PutPadded(out, at.MSec, 3);
+    case Part::AmPm: return std::copy_n(at.Hour < 12 ? "AM" : "PM", 2, out);
+    case Part::DateSeparator: return std::fill_n(out, token.Run, fs.DateSeparator);
+    case Part::TimeSeparator: return std::fill_n(out, token.Run, fs.TimeSeparator);
     }
+    return out;
 }
 
 void AppendFormatted(std::string& out, const std::string& format, const DateTimeParts& at)
 {
     const CompiledFormat& compiled = Compiled(format);
     const int shownHour = compiled.TwelveHour ? (at.Hour % 12 == 0 ? 12 : at.Hour % 12) : at.Hour;
+    const TFormatSettings& fs = FormatSettings();
+    const std::size_t start = out.size();
+    out.resize(start + compiled.MaxLength);
+    char* cursor = out.data() + start;
     for (const Token& token : compiled.Tokens)
-        AppendPart(out, token, at, shownHour);
+        cursor = PutPart(cursor, token, at, shownHour, fs);
+    out.resize(static_cast<std::size_t>(cursor - out.data()));
 }
 
 DateTimeParts Decoded(TDateTime dt)
@@ -176,11 +200,15 @@ DateTimeParts Decoded(TDateTime dt)
     return at;
 }
 
+// Room for a date and a time in the common formats, so that the text grows once.
+constexpr std::size_t kTypicalLength = 48;
+
 }  // namespace
 
 std::string DateToStr(TDateTime dt)
 {
     std::string out;
+    out.reserve(kTypicalLength);
     AppendFormatted(out, FormatSettings().ShortDateFormat, Decoded(dt));
     return out;
 }
@@ -188,6 +216,7 @@ std::string DateToStr(TDateTime dt)
 std::string TimeToStr(TDateTime dt)
 {
     std::string out;
+    out.reserve(kTypicalLength);
     AppendFormatted(out, FormatSettings().LongTimeFormat, Decoded(dt));
     return out;
 }
@@ -196,6 +225,7 @@ std::string DateTimeToStr(TDateTime dt)
 {
     const DateTimeParts at = Decoded(dt);
     std::string out;
+    out.reserve(kTypicalLength);
     AppendFormatted(out, FormatSettings().ShortDateFormat, at);
     if (at.Hour == 0 && at.Minute == 0 && at.Second == 0 && at.MSec == 0)
         return out;
