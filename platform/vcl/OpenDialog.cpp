@@ -39,9 +39,9 @@ std::unique_ptr<QFileDialog> TOpenDialog::BuildDialog(bool forSaving) const {
         dialog->setNameFilters(filters);
         dialog->selectNameFilter(filters.value(FFilterIndex - 1, filters.first()));
     }
-    if (!FInitialDir.empty()) dialog->setDirectory(ToQString(FInitialDir));
+    if (!FInitialDir.empty()) dialog->setDirectory(FileNameToQString(FInitialDir));
     if (!FFileName.empty()) {
-        QFileInfo file(ToQString(FFileName));
+        QFileInfo file(FileNameToQString(FFileName));
         if (file.absoluteDir().exists()) dialog->setDirectory(file.absolutePath());
         dialog->selectFile(file.fileName());
     }
@@ -57,7 +57,7 @@ std::unique_ptr<QFileDialog> TOpenDialog::BuildDialog(bool forSaving) const {
 
 void TOpenDialog::TakeResult(const QFileDialog& dialog) {
     QStringList files = dialog.selectedFiles();
-    if (!files.isEmpty()) FFileName = FromQString(files.first());
+    if (!files.isEmpty()) FFileName = FileNameFromQString(files.first());
     FFilterIndex = std::max(1, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1);
     if (auto* box = dialog.findChild<QCheckBox*>("ReadOnlyBox"))
         FOptions = box->isChecked() ? (FOptions | ofReadOnly) : (FOptions & ~ofReadOnly);

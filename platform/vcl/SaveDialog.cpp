@@ -15,11 +15,9 @@ bool TSaveDialog::Execute() {
     for (;;) {
         if (DialogSeam().Run(*dialog) != QDialog::Accepted) return false;
         QStringList files = dialog->selectedFiles();
-        if (!(Options() & ofOverwritePrompt) || files.isEmpty() || !QFileInfo::exists(files.first()))
-            break;
-        std::string text = FromQString(files.first()) + " already exists.\nDo you want to replace it?";
-        if (RunMessageBox("OverwritePrompt", QMessageBox::Warning,
-                          FromQString(dialog->windowTitle()), text,
+        if (!(Options() & ofOverwritePrompt) || files.isEmpty() || !QFileInfo::exists(files.first())) break;
+        const QString text = files.first() + " already exists.\nDo you want to replace it?";
+        if (RunMessageBox("OverwritePrompt", QMessageBox::Warning, dialog->windowTitle(), text,
                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             break;
     }

@@ -131,4 +131,26 @@ TEST_F(OpenDialogs, SavingOverAFileAsksAndNoShowsTheDialogAgain) {
     EXPECT_EQ(Recorder.Shown().size(), 5u);  // a new file asks nothing
 }
 
+// File names are the file system's bytes (UTF-8), whatever the code page holds.
+TEST_F(OpenDialogs, NamesOutsideTheCodePageAreTheFileSystemsBytes) {
+    TSaveDialog save(nullptr);
+    save.SetOptions(ofOverwritePrompt | ofHideReadOnly);
+    for (const char* name : {"\xC4\x8D" "aj.txt", "\xE6\x97\xA5.txt"}) {  // "čaj.txt", a CJK letter
+        const std::string path = Touch(name).toStdString();
+        Recorder.Answer(TDialogRecorder::ChooseFile(path));
+        Recorder.Answer(TDialogRecorder::Press(QMessageBox::Yes));
+        ASSERT_TRUE(save.Execute());
+        EXPECT_EQ(save.FileName(), path);
+        EXPECT_EQ(Recorder.Shown().back().Text, path + " already exists.\nDo you want to replace it?");
+
+        std::string startsOn;
+        Recorder.Answer([&](QDialog& dialog) {
+            startsOn = static_cast<QFileDialog&>(dialog).selectedFiles().value(0).toStdString();
+            return int(QDialog::Rejected);
+        });
+        EXPECT_FALSE(save.Execute());
+        EXPECT_EQ(startsOn, path);
+    }
+}
+
 }  // namespace
