@@ -131,6 +131,27 @@ TEST_F(OpenDialogs, SavingOverAFileAsksAndNoShowsTheDialogAgain) {
     EXPECT_EQ(Recorder.Shown().size(), 5u);  // a new file asks nothing
 }
 
+// Links count as the names they are: writing through one that points nowhere
+// would make its target unasked.
+TEST_F(OpenDialogs, SavingOverALinkThatPointsNowhereAsksToo) {
+    TSaveDialog save(nullptr);
+    save.SetOptions(ofOverwritePrompt | ofHideReadOnly);
+    const QString target = Dir.filePath("target.txt");
+    const QString link = Dir.filePath("link.txt");
+    ASSERT_TRUE(QFile::link(target, link));
+    Recorder.Answer(TDialogRecorder::ChooseFile(link.toStdString()));
+    Recorder.Answer(TDialogRecorder::Press(QMessageBox::No));
+    EXPECT_FALSE(save.Execute());
+    ASSERT_EQ(Recorder.Shown().size(), 3u);
+    EXPECT_EQ(Recorder.Shown()[1].Kind, "OverwritePrompt");
+    EXPECT_FALSE(QFile::exists(target));
+
+    Recorder.Answer(TDialogRecorder::ChooseFile(link.toStdString()));
+    Recorder.Answer(TDialogRecorder::Press(QMessageBox::Yes));
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName(), link.toStdString());
+}
+
 // File names are the file system's bytes (UTF-8), whatever the code page holds.
 TEST_F(OpenDialogs, NamesOutsideTheCodePageAreTheFileSystemsBytes) {
     TSaveDialog save(nullptr);
