@@ -2,12 +2,25 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QSettings>
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FileFilter.h"
 #include "platform/vcl/QtText.h"
 
 namespace vcl {
+
+namespace {
+
+// Qt's file dialog writes its folder history to Qt's user settings when it goes.
+// The program keeps no settings, so those are put where no file can be made:
+// /dev/null is no folder, for any user, root included.
+void KeepNoQtSettings() {
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, "/dev/null");
+}
+
+}  // namespace
 
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -21,6 +34,7 @@ bool TOpenDialog::Execute() {
 }
 
 std::unique_ptr<QFileDialog> TOpenDialog::BuildDialog(bool forSaving) const {
+    KeepNoQtSettings();
     auto dialog = std::make_unique<QFileDialog>();
     dialog->setObjectName(forSaving ? "SaveDialog" : "OpenDialog");
     dialog->setOption(QFileDialog::DontUseNativeDialog);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -172,6 +174,29 @@ TEST_F(OpenDialogs, NamesOutsideTheCodePageAreTheFileSystemsBytes) {
         EXPECT_FALSE(save.Execute());
         EXPECT_EQ(startsOn, path);
     }
+}
+
+// Korvane keeps no settings: the dialogs, run in a process of their own, leave
+// nothing in the user's home (Qt's dialog would keep its folder history there).
+TEST(FileDialogSettings, TheDialogsWriteNothingInTheUsersHome) {
+    QTemporaryDir home;
+    QTemporaryDir files;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(KORVANE_FILE_DIALOG_PROBE, {files.path()});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+
+    std::vector<std::string> left;
+    QDirIterator entries(home.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) left.push_back(entries.next().toStdString());
+    EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 }  // namespace
