@@ -398,6 +398,7 @@ TEST_P(FileNameTest, OpenDatabaseOpensAndReopensTheFile) {
     EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
     EXPECT_TRUE(form.IBDatabase->Connected());
     EXPECT_EQ(form.IBDatabase->DatabaseName(), copy.Path());
+    Close();  // before the file goes
 }
 
 // The command line's name keeps its letters outside ASCII as they are.
@@ -417,6 +418,7 @@ TEST_P(FileNameTest, CommandLineNameShowsInTheCaptionAndTheDialogs) {
     dialogs.Answer(NoteStartingFile(startingFile, TDialogRecorder::Cancel()));
     form.Opentable1->Action()->trigger();
     EXPECT_EQ(std::filesystem::path(startingFile).filename(), UpCaseStr(GetParam()));
+    Close();  // before the file goes
 }
 
 TEST_P(FileNameTest, SecondProcessOpensTheFile) {
