@@ -50,7 +50,7 @@ void TKorvaneForm::FormKeyDown(rtl::TObject*, uint16_t& Key, vcl::TShiftState Sh
 
 void TKorvaneForm::IBDatabaseAfterConnect(rtl::TObject*) {
     IBDatabase->GetTableNames(TableListBox->Items(), ShowSystemTables->Checked());
-    SetCaption(rtl::Format(FCaptionFormat, IBDatabase->DatabaseName()));
+    SetCaptionWithFileName(FCaptionFormat, IBDatabase->DatabaseName());
 }
 
 void TKorvaneForm::IBDatabaseAfterDisconnect(rtl::TObject*) {

@@ -9,13 +9,14 @@
 
 namespace {
 
-using vcl::FromQString;
-using vcl::ToQString;
+using vcl::FileNameFromQString;
+using vcl::FileNameToQString;
 
+// The command line, like the file names on it, is the file system's bytes.
 void StartWithQProcess(const std::string& Program, const std::vector<std::string>& Arguments) {
     QStringList arguments;
-    for (const auto& argument : Arguments) arguments << ToQString(argument);
-    QProcess::startDetached(ToQString(Program), arguments);
+    for (const auto& argument : Arguments) arguments << FileNameToQString(argument);
+    QProcess::startDetached(FileNameToQString(Program), arguments);
 }
 
 TProcessStarter& CurrentStarter() {
@@ -26,7 +27,8 @@ TProcessStarter& CurrentStarter() {
 }  // namespace
 
 std::string DatabaseArgument(const std::string& FileName) {
-    std::string argument = FromQString(QDir::current().relativeFilePath(ToQString(FileName)));
+    std::string argument =
+        FileNameFromQString(QDir::current().relativeFilePath(FileNameToQString(FileName)));
     if (!argument.empty() && argument.front() == '-') argument = "./" + argument;
     return argument;
 }
@@ -40,5 +42,5 @@ void SetProcessStarter(TProcessStarter Starter) {
 }
 
 std::string ExecutablePath() {
-    return FromQString(QCoreApplication::applicationFilePath());
+    return FileNameFromQString(QCoreApplication::applicationFilePath());
 }

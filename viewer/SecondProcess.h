@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-// The command line's database argument for a file the open dialog gave. The
-// command line reads an argument that begins with "/" or "-" as a switch, so an
-// absolute path becomes relative to the working directory, which the second
-// process inherits, and a leading "-" is shielded by "./".
+// The command line's database argument for a file the open dialog gave, both
+// in the file system's bytes. The command line reads an argument that begins
+// with "/" or "-" as a switch, so an absolute path becomes relative to the
+// working directory, which the second process inherits, and a leading "-" is
+// shielded by "./".
 std::string DatabaseArgument(const std::string& FileName);
 
 using TProcessStarter =

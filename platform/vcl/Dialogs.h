@@ -56,8 +56,8 @@ void ShowErrorBox(const std::string& caption, const std::string& text);
 // starts with value wholly selected. True for OK, and value is then the text.
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 
-// The database login dialog: shows the database name, edits the user name and
-// the password (masked). True for OK.
+// The database login dialog: shows the database name (the file system's bytes),
+// edits the user name and the password (masked). True for OK.
 bool LoginDialog(const std::string& databaseName, std::string& userName, std::string& password);
 
 enum TOpenOption : unsigned {
@@ -76,6 +76,7 @@ using TOpenOptions = unsigned;
 // is set it shows an "Open as read-only" box: it starts as ofReadOnly says, and
 // a confirmed dialog reports its state in ofReadOnly. A confirmed dialog also
 // remembers FileName for the next showing; a cancelled one changes nothing.
+// FileName and InitialDir are the file system's bytes, not code-page text.
 class TOpenDialog : public TComponent {
 public:
     explicit TOpenDialog(TComponent* AOwner);

@@ -2,6 +2,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/rtl/Format.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/KeyPreviewFilter.h"
 #include "platform/vcl/QtText.h"
@@ -21,6 +22,12 @@ TForm::~TForm() {
 std::string TForm::Caption() const { return FromQString(FWidget->windowTitle()); }
 
 void TForm::SetCaption(const std::string& caption) { FWidget->setWindowTitle(ToQString(caption)); }
+
+void TForm::SetCaptionWithFileName(const std::string& format, const std::string& fileName) {
+    // The name joins as Qt text, after the code page's conversion of the rest.
+    const QString caption = ToQString(rtl::Format(format, std::string("%1")));
+    FWidget->setWindowTitle(caption.arg(FileNameToQString(fileName)));
+}
 
 void TForm::SetWindowState(TWindowState state) {
     FWindowState = state;

@@ -112,6 +112,9 @@ public:
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+    // The caption with fileName put for format's "%s", shown as the file system
+    // spells it, letters the code page lacks included.
+    void SetCaptionWithFileName(const std::string& format, const std::string& fileName);
     TWindowState WindowState() const { return FWindowState; }
     void SetWindowState(TWindowState state);
     TPosition Position() const { return FPosition; }

@@ -14,7 +14,7 @@ bool LoginDialog(const std::string& databaseName, std::string& userName, std::st
     dialog.setObjectName("LoginDialog");
     dialog.setWindowTitle("Database Login");
     auto* layout = new QFormLayout(&dialog);
-    auto* database = new QLabel(ToQString(databaseName));
+    auto* database = new QLabel(FileNameToQString(databaseName));
     database->setObjectName("DatabaseName");
     database->setTextFormat(Qt::PlainText);
     auto* user = new QLineEdit(ToQString(userName));

@@ -11,5 +11,9 @@ namespace vcl {
 QMessageBox::StandardButton RunMessageBox(const char* kind, QMessageBox::Icon icon,
                                           const std::string& caption, const std::string& text,
                                           QMessageBox::StandardButtons buttons);
+// The same with caption and text as Qt text already.
+QMessageBox::StandardButton RunMessageBox(const char* kind, QMessageBox::Icon icon,
+                                          const QString& caption, const QString& text,
+                                          QMessageBox::StandardButtons buttons);
 
 }  // namespace vcl

@@ -8,7 +8,13 @@ namespace vcl {
 QMessageBox::StandardButton RunMessageBox(const char* kind, QMessageBox::Icon icon,
                                           const std::string& caption, const std::string& text,
                                           QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, ToQString(caption), ToQString(text), buttons);
+    return RunMessageBox(kind, icon, ToQString(caption), ToQString(text), buttons);
+}
+
+QMessageBox::StandardButton RunMessageBox(const char* kind, QMessageBox::Icon icon,
+                                          const QString& caption, const QString& text,
+                                          QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, caption, text, buttons);
     box.setObjectName(kind);
     int result = DialogSeam().Run(box);
     if (buttons.testFlag(static_cast<QMessageBox::StandardButton>(result)))

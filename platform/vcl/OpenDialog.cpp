@@ -2,12 +2,25 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QSettings>
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FileFilter.h"
 #include "platform/vcl/QtText.h"
 
 namespace vcl {
+
+namespace {
+
+// Qt's file dialog writes its folder history to Qt's user settings when it goes.
+// The program keeps no settings, so those are put where no file can be made:
+// /dev/null is no folder, for any user, root included.
+void KeepNoQtSettings() {
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, "/dev/null");
+}
+
+}  // namespace
 
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -21,6 +34,7 @@ bool TOpenDialog::Execute() {
 }
 
 std::unique_ptr<QFileDialog> TOpenDialog::BuildDialog(bool forSaving) const {
+    KeepNoQtSettings();
     auto dialog = std::make_unique<QFileDialog>();
     dialog->setObjectName(forSaving ? "SaveDialog" : "OpenDialog");
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -39,9 +53,9 @@ std::unique_ptr<QFileDialog> TOpenDialog::BuildDialog(bool forSaving) const {
         dialog->setNameFilters(filters);
         dialog->selectNameFilter(filters.value(FFilterIndex - 1, filters.first()));
     }
-    if (!FInitialDir.empty()) dialog->setDirectory(ToQString(FInitialDir));
+    if (!FInitialDir.empty()) dialog->setDirectory(FileNameToQString(FInitialDir));
     if (!FFileName.empty()) {
-        QFileInfo file(ToQString(FFileName));
+        QFileInfo file(FileNameToQString(FFileName));
         if (file.absoluteDir().exists()) dialog->setDirectory(file.absolutePath());
         dialog->selectFile(file.fileName());
     }
@@ -57,7 +71,7 @@ std::unique_ptr<QFileDialog> TOpenDialog::BuildDialog(bool forSaving) const {
 
 void TOpenDialog::TakeResult(const QFileDialog& dialog) {
     QStringList files = dialog.selectedFiles();
-    if (!files.isEmpty()) FFileName = FromQString(files.first());
+    if (!files.isEmpty()) FFileName = FileNameFromQString(files.first());
     FFilterIndex = std::max(1, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1);
     if (auto* box = dialog.findChild<QCheckBox*>("ReadOnlyBox"))
         FOptions = box->isChecked() ? (FOptions | ofReadOnly) : (FOptions & ~ofReadOnly);

@@ -1,5 +1,7 @@
 #include "platform/vcl/QtText.h"
 
+#include <QFile>
+
 #include "platform/rtl/SysUtils.h"
 
 namespace vcl {
@@ -9,5 +11,13 @@ QString ToQString(const std::string& text) {
 }
 
 std::string FromQString(const QString& text) { return rtl::Utf8ToCodePage(text.toStdString()); }
+
+QString FileNameToQString(const std::string& fileName) {
+    return QFile::decodeName(QByteArray::fromStdString(fileName));
+}
+
+std::string FileNameFromQString(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
 
 }  // namespace vcl

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -129,6 +131,72 @@ TEST_F(OpenDialogs, SavingOverAFileAsksAndNoShowsTheDialogAgain) {
     ASSERT_TRUE(save.Execute());
     EXPECT_EQ(save.FileName(), Dir.filePath("new.txt").toStdString());
     EXPECT_EQ(Recorder.Shown().size(), 5u);  // a new file asks nothing
+}
+
+// Links count as the names they are: writing through one that points nowhere
+// would make its target unasked.
+TEST_F(OpenDialogs, SavingOverALinkThatPointsNowhereAsksToo) {
+    TSaveDialog save(nullptr);
+    save.SetOptions(ofOverwritePrompt | ofHideReadOnly);
+    const QString target = Dir.filePath("target.txt");
+    const QString link = Dir.filePath("link.txt");
+    ASSERT_TRUE(QFile::link(target, link));
+    Recorder.Answer(TDialogRecorder::ChooseFile(link.toStdString()));
+    Recorder.Answer(TDialogRecorder::Press(QMessageBox::No));
+    EXPECT_FALSE(save.Execute());
+    ASSERT_EQ(Recorder.Shown().size(), 3u);
+    EXPECT_EQ(Recorder.Shown()[1].Kind, "OverwritePrompt");
+    EXPECT_FALSE(QFile::exists(target));
+
+    Recorder.Answer(TDialogRecorder::ChooseFile(link.toStdString()));
+    Recorder.Answer(TDialogRecorder::Press(QMessageBox::Yes));
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName(), link.toStdString());
+}
+
+// File names are the file system's bytes (UTF-8), whatever the code page holds.
+TEST_F(OpenDialogs, NamesOutsideTheCodePageAreTheFileSystemsBytes) {
+    TSaveDialog save(nullptr);
+    save.SetOptions(ofOverwritePrompt | ofHideReadOnly);
+    for (const char* name : {"\xC4\x8D" "aj.txt", "\xE6\x97\xA5.txt"}) {  // "čaj.txt", a CJK letter
+        const std::string path = Touch(name).toStdString();
+        Recorder.Answer(TDialogRecorder::ChooseFile(path));
+        Recorder.Answer(TDialogRecorder::Press(QMessageBox::Yes));
+        ASSERT_TRUE(save.Execute());
+        EXPECT_EQ(save.FileName(), path);
+        EXPECT_EQ(Recorder.Shown().back().Text, path + " already exists.\nDo you want to replace it?");
+
+        std::string startsOn;
+        Recorder.Answer([&](QDialog& dialog) {
+            startsOn = static_cast<QFileDialog&>(dialog).selectedFiles().value(0).toStdString();
+            return int(QDialog::Rejected);
+        });
+        EXPECT_FALSE(save.Execute());
+        EXPECT_EQ(startsOn, path);
+    }
+}
+
+// Korvane keeps no settings: the dialogs, run in a process of their own, leave
+// nothing in the user's home (Qt's dialog would keep its folder history there).
+TEST(FileDialogSettings, TheDialogsWriteNothingInTheUsersHome) {
+    QTemporaryDir home;
+    QTemporaryDir files;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(KORVANE_FILE_DIALOG_PROBE, {files.path()});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+
+    std::vector<std::string> left;
+    QDirIterator entries(home.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) left.push_back(entries.next().toStdString());
+    EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
@@ -342,6 +343,105 @@ TEST_F(MainWindowTest, DatabaseHeldByAnotherProcessIsReported) {
     EXPECT_EQ(form.Caption(), "Korvane [(none)]");
     EXPECT_FALSE(form.FReadOnly);
 }
+
+// A copy of an unheld database under a name outside ASCII, in a folder of its own.
+class NamedCopy {
+public:
+    explicit NamedCopy(const std::string& name)
+        : FDir(testsupport::UniqueDatabasePath("korvane-names")), FPath((FDir / name).string()) {
+        auto database = UnheldDatabase("CREATE TABLE NAMED_ONE (ID INTEGER);");
+        std::filesystem::create_directory(FDir);
+        std::filesystem::copy_file(database->Path(), FPath);
+    }
+    ~NamedCopy() { std::filesystem::remove_all(FDir); }
+    NamedCopy(const NamedCopy&) = delete;
+    NamedCopy& operator=(const NamedCopy&) = delete;
+    const std::string& Path() const { return FPath; }
+
+private:
+    std::filesystem::path FDir;
+    std::string FPath;
+};
+
+// What the window shows, in UTF-8: the file system's encoding.
+std::string WindowTitle(const TKorvaneForm& form) {
+    return form.Widget()->windowTitle().toStdString();
+}
+
+// Notes the file the open dialog starts on, then answers it.
+TDialogRecorder::TAnswer NoteStartingFile(std::string& file, TDialogRecorder::TAnswer answer) {
+    return [&file, answer](QDialog& dialog) {
+        file = static_cast<QFileDialog&>(dialog).selectedFiles().value(0).toStdString();
+        return answer(dialog);
+    };
+}
+
+// File names are the file system's bytes, whatever the connection's character set.
+class FileNameTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FileNameTest, OpenDatabaseOpensAndReopensTheFile) {
+    NamedCopy copy(GetParam());
+    auto& form = Start({});
+    dialogs.Answer(TDialogRecorder::ChooseFile(copy.Path()));
+    form.Opentable1->Action()->trigger();
+
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
+    ASSERT_TRUE(form.IBDatabase->Connected());
+    EXPECT_EQ(form.IBDatabase->DatabaseName(), copy.Path());
+    EXPECT_EQ(WindowTitle(form), "Korvane [" + copy.Path() + "]");
+    EXPECT_EQ(ListedTables(), (std::vector<std::string>{"NAMED_ONE"}));
+
+    std::string startingFile;
+    dialogs.Answer(NoteStartingFile(startingFile, TDialogRecorder::Accept()));
+    form.Opentable1->Action()->trigger();
+    EXPECT_EQ(startingFile, copy.Path());
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
+    EXPECT_TRUE(form.IBDatabase->Connected());
+    EXPECT_EQ(form.IBDatabase->DatabaseName(), copy.Path());
+    Close();  // before the file goes
+}
+
+// The command line's name keeps its letters outside ASCII as they are.
+TEST_P(FileNameTest, CommandLineNameShowsInTheCaptionAndTheDialogs) {
+    NamedCopy copy(GetParam());
+    ScopedEnv installation("ISC_PASSWORD", std::nullopt);
+    const std::string name = UpCaseStr(RelativeArgument(copy.Path()));
+    dialogs.Answer(TDialogRecorder::Login("SYSDBA", "masterkey"));
+    auto& form = Start({RelativeArgument(copy.Path())});
+
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Text, name) << "the login dialog's database name";
+    ASSERT_TRUE(form.IBDatabase->Connected());
+    EXPECT_EQ(WindowTitle(form), "Korvane [" + name + "]");
+
+    std::string startingFile;
+    dialogs.Answer(NoteStartingFile(startingFile, TDialogRecorder::Cancel()));
+    form.Opentable1->Action()->trigger();
+    EXPECT_EQ(std::filesystem::path(startingFile).filename(), UpCaseStr(GetParam()));
+    Close();  // before the file goes
+}
+
+TEST_P(FileNameTest, SecondProcessOpensTheFile) {
+    NamedCopy copy(GetParam());
+    auto& form = Start({});
+    RecordedStarts starts;
+    dialogs.Answer(TDialogRecorder::ChooseFile(copy.Path(), true));
+    form.Newtable1->Action()->trigger();
+    ASSERT_EQ(starts.Starts().size(), 1u);
+    const std::string relative = std::filesystem::relative(copy.Path()).string();
+    EXPECT_EQ(starts.Starts()[0].arguments, (std::vector<std::string>{relative, "/RO"}));
+
+    QProcess probe;
+    probe.start(KORVANE_PROBE, ToQStringList(starts.Starts()[0].arguments));
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(ProbeLines(probe),
+              (std::vector<std::string>{"caption=Korvane [" + UpCaseStr(relative) + "]", "readonly=1",
+                                        "table=NAMED_ONE", "ready"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileNameTest, ::testing::Values("čaj.fdb", "日.fdb"),
+                         [](const auto& info) { return info.index == 0 ? "Czech" : "Cjk"; });
 
 TEST_F(MainWindowTest, AboutShowsThreeLinesInAnInformationBox) {
     auto& form = Start({});

@@ -84,6 +84,19 @@ TEST_F(ExportTest, AnEmptyTableGivesTheHeaderAlone) {
     EXPECT_EQ(Read(FFile), "A;B\r\n");
 }
 
+// The file gets the name as chosen, in the file system's bytes, letters the
+// connection's character set lacks included.
+TEST_F(ExportTest, TheFileHasTheNameChosen) {
+    Start(Schema, "NONE_HERE");
+    for (const char* letters : {"\xC4\x8D" "aj", "\xE6\x97\xA5"}) {  // Czech, a CJK letter
+        const std::string file = FFile + "-" + letters + ".txt";
+        Export(Page().ExporttoCSV1, file);
+        EXPECT_EQ(Read(file), "A;B\r\n") << file;
+        std::filesystem::remove(file);
+    }
+    EXPECT_TRUE(ErrorBoxes().empty());
+}
+
 TEST_F(ExportTest, ReplacesAnExistingFileWhole) {
     Start(Schema, "NONE_HERE");
     Write(FFile, std::string(1000, 'o'));

@@ -1,8 +1,9 @@
 // Stands in for a second process of the program: starts the main window on
-// its own command line as the program does, reports what the window shows,
+// its own command line as the program does, reports what the window shows (UTF-8),
 // and ends instead of running the message loop. With KORVANE_PROBE_HOLD set
 // it keeps the window, and so its database, until its input closes.
 #include <QApplication>
+#include <QWidget>
 
 #include <cstdlib>
 #include <iostream>
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
 
     for (const auto& shown : dialogs.Shown()) std::cout << "error=" << shown.Text << "\n";
     if (KorvaneForm != nullptr) {
-        std::cout << "caption=" << KorvaneForm->Caption() << "\n";
+        std::cout << "caption=" << KorvaneForm->Widget()->windowTitle().toStdString() << "\n";
         std::cout << "readonly=" << KorvaneForm->FReadOnly << "\n";
         auto& tables = KorvaneForm->TableListBox->Items();
         for (int i = 0; i < tables.Count(); ++i) std::cout << "table=" << tables.Strings(i) << "\n";
