@@ -264,6 +264,16 @@ void TDBGrid::CancelEdit() {
     if (ds && (ds->State() == db::dsEdit || ds->State() == db::dsInsert)) ds->Cancel();
 }
 
+void TDBGrid::GoToEnd(bool last) {
+    db::TDataSet* ds = FModel->ActiveDataSet();
+    if (!ds) return;
+    if (last) {
+        ds->Last();
+    } else {
+        ds->First();
+    }
+}
+
 void TDBGrid::CommitEditor() {
     if (FView->EditorOpen()) FView->Delegate()->CommitEditor();
 }
