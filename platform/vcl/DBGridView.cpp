@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 
 #include "platform/rtl/FlagScope.h"
@@ -369,6 +370,16 @@ void DBGridView::keyPressEvent(QKeyEvent* e) {
             break;
     }
     QTableView::keyPressEvent(e);
+}
+
+void DBGridView::KeepScrollPosition(const std::function<void()>& change) {
+    const int column = horizontalScrollBar()->value();
+    const int row = verticalScrollBar()->value();
+    change();
+    updateGeometries();  // the scroll bars' ranges for the columns as they are now
+    horizontalScrollBar()->setValue(column);
+    verticalScrollBar()->setValue(row);
+    FScrollPending = false;
 }
 
 void DBGridView::FocusNeighbour(bool forward) { focusNextPrevChild(forward); }

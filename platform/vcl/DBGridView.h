@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 
 namespace vcl {
 
@@ -75,6 +76,9 @@ public:
     void FollowCurrentRecord(int row);
     // Brings a current cell left behind by moves to the data set's record.
     void UpdateCurrentCell();
+    // Runs `change` and leaves the view scrolled as it was: a rebuild of the
+    // columns would otherwise scroll to the current cell set anew.
+    void KeepScrollPosition(const std::function<void()>& change);
     // Gives the focus to the next (or previous) control, as Tab does.
     void FocusNeighbour(bool forward);
 
