@@ -48,6 +48,7 @@ void WriteIntoRecords(ibx::TIBTable* table, vcl::TDBGrid* grid, int32_t count,
 }  // namespace
 
 void TFrame1::Countfield1Click(rtl::TObject*) {
+    const vcl::TFocusKeeper focus;
     std::string mask = "%d";
     if (!vcl::InputQuery(PromptCaption, "Counting mask (mask with one %d parameter)", mask)) return;
     int32_t counter = 0;
@@ -64,6 +65,7 @@ void TFrame1::Countfield1Click(rtl::TObject*) {
 }
 
 void TFrame1::Fillfieldinrecords1Click(rtl::TObject*) {
+    const vcl::TFocusKeeper focus;  // made first, so that it acts once the page is enabled again
     std::string text;
     if (!vcl::InputQuery(PromptCaption, "String", text)) return;
     int32_t count = 0;

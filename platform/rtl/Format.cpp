@@ -1,5 +1,6 @@
 #include "platform/rtl/Format.h"
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace {
 using FormatArg = std::variant<int32_t, std::string>;
 
 constexpr int kMaxPrecision = 16;
+// Widths and precisions beyond this are read as this: a wider field is no use,
+// and the number must not overflow.
+constexpr int kMaxFieldSize = 1 << 24;
 constexpr std::string::size_type kMaxPlaceholderInMessage = 31;
 
 // One placeholder: %[-][width][.precision]letter.
@@ -31,8 +35,7 @@ int ReadNumber(const std::string& fmt, std::string::size_type& pos)
 {
     int value = 0;
     while (pos < fmt.size() && fmt[pos] >= '0' && fmt[pos] <= '9') {
-        if (value < 100000)  // a wider field is no use; stops an overflow
-            value = value * 10 + (fmt[pos] - '0');
+        value = std::min(value * 10 + (fmt[pos] - '0'), kMaxFieldSize);
         ++pos;
     }
     return value;

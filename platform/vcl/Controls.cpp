@@ -1,5 +1,6 @@
 #include "platform/vcl/Controls.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPalette>
 #include <QWidget>
@@ -221,6 +222,15 @@ void TWinControl::SetTabStop(bool on) {
     if (FFocusPolicy < 0) FFocusPolicy = FWidget->focusPolicy();
     int policy = on ? FFocusPolicy : (FFocusPolicy & ~Qt::TabFocus);
     FWidget->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+}
+
+TFocusKeeper::TFocusKeeper() : FWidget(QApplication::focusWidget()) {}
+
+TFocusKeeper::~TFocusKeeper() {
+    QWidget* widget = FWidget.data();
+    if (!widget || !widget->isVisible() || !widget->isEnabled()) return;
+    widget->window()->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace vcl

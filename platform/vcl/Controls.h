@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
 #include "platform/rtl/Classes.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Keys.h"
@@ -123,6 +125,20 @@ private:
     bool FTabStop = true;
     int FFocusPolicy = -1;  // the widget's own Qt::FocusPolicy, kept while TabStop is off
     bool FAligning = false;
+};
+
+// Gives the keyboard focus back, when the scope ends, to the control that had it
+// when the scope began: a modal box takes it away, and so does disabling the
+// control that holds it. A control gone, hidden or disabled by then gets nothing.
+class TFocusKeeper {
+public:
+    TFocusKeeper();
+    ~TFocusKeeper();
+    TFocusKeeper(const TFocusKeeper&) = delete;
+    TFocusKeeper& operator=(const TFocusKeeper&) = delete;
+
+private:
+    QPointer<QWidget> FWidget;
 };
 
 }  // namespace vcl

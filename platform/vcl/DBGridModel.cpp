@@ -3,6 +3,8 @@
 #include <QBrush>
 #include <QFont>
 
+#include <algorithm>
+
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
@@ -11,8 +13,15 @@
 namespace vcl {
 
 namespace {
-// Rows asked of the data set each time the view scrolls to the end of what it has.
-constexpr int FetchBatch = 100;
+// Rows asked of the data set each time the view comes to the end of what it
+// has: a quarter of the rows it holds, between these bounds. Each batch makes
+// Qt lay out every row of the view again, so batches in proportion to the rows
+// keep a scan over many rows from costing their square; the upper bound keeps
+// one fetch short enough for the window to go on answering.
+constexpr int MinFetchBatch = 100;
+constexpr int MaxFetchBatch = 10000;
+
+int FetchBatch(int rowsHeld) { return std::clamp(rowsHeld / 4, MinFetchBatch, MaxFetchBatch); }
 
 bool IsNumeric(db::TFieldType type) {
     switch (type) {
@@ -124,7 +133,7 @@ bool DBGridModel::canFetchMore(const QModelIndex& parent) const {
 
 void DBGridModel::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent)) return;
-    Guard([&] { DataSet()->FetchMore(FetchBatch); });  // tells no link: the rows are counted here
+    Guard([&] { DataSet()->FetchMore(FetchBatch(FRowCount)); });  // tells no link: the rows are counted here
     SyncRowCount();
 }
 

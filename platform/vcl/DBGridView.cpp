@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 
 #include "platform/rtl/FlagScope.h"
@@ -53,11 +54,33 @@ void DBGridDelegate::CommitEditor() {
 }
 
 bool DBGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (auto* editor = qobject_cast<QWidget*>(object); editor && IsTabOutOfGrid(event)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        LeaveGrid(editor, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     const bool escape = event->type() == QEvent::KeyPress &&
                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
     const bool handled = QStyledItemDelegate::eventFilter(object, event);
     if (escape) Guard([&] { FGrid->CancelEdit(); });
     return handled;
+}
+
+// Without dgTabs, Tab does not move between cells: from an open editor, as
+// from the grid itself, it goes to the neighbouring control. Qt's own editor
+// would move to the next cell and select its text.
+bool DBGridDelegate::IsTabOutOfGrid(const QEvent* event) const {
+    if (event->type() != QEvent::KeyPress || (FGrid->Options() & dgTabs)) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+}
+
+// The typed text goes into the record's edit buffer, then the focus moves on.
+void DBGridDelegate::LeaveGrid(QWidget* editor, bool forward) {
+    emit commitData(editor);
+    emit closeEditor(editor, NoHint);
+    FGrid->FView->FocusNeighbour(forward);
 }
 
 DBGridHeader::DBGridHeader(TDBGrid* grid, QWidget* parent)
@@ -332,6 +355,13 @@ void DBGridView::keyPressEvent(QKeyEvent* e) {
                 return;
             }
             break;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (ctrl) {  // the table's ends, not those of the rows fetched so far
+                Guard([&] { FGrid->GoToEnd(e->key() == Qt::Key_End); });
+                return;
+            }
+            break;
         case Qt::Key_Escape:
             Guard([&] { FGrid->CancelEdit(); });
             e->ignore();  // the window still sees it
@@ -341,6 +371,18 @@ void DBGridView::keyPressEvent(QKeyEvent* e) {
     }
     QTableView::keyPressEvent(e);
 }
+
+void DBGridView::KeepScrollPosition(const std::function<void()>& change) {
+    const int column = horizontalScrollBar()->value();
+    const int row = verticalScrollBar()->value();
+    change();
+    updateGeometries();  // the scroll bars' ranges for the columns as they are now
+    horizontalScrollBar()->setValue(column);
+    verticalScrollBar()->setValue(row);
+    FScrollPending = false;
+}
+
+void DBGridView::FocusNeighbour(bool forward) { focusNextPrevChild(forward); }
 
 void DBGridView::mouseReleaseEvent(QMouseEvent* e) {
     QTableView::mouseReleaseEvent(e);

@@ -1,7 +1,8 @@
 // The grid's Qt view: a table view and its title row driven so that the grid's
 // events come in the component library's order (mouse-up before title click,
 // double click on the second press, width applied before the mouse-up that
-// ends a resize), and the grid's keys (Insert, Ctrl+Delete, Esc).
+// ends a resize), and the grid's keys (Insert, Ctrl+Delete, Esc, Tab,
+// Ctrl+Home, Ctrl+End).
 #pragma once
 
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 
 namespace vcl {
 
@@ -30,6 +32,9 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    bool IsTabOutOfGrid(const QEvent* event) const;
+    void LeaveGrid(QWidget* editor, bool forward);
+
     TDBGrid* FGrid;
     mutable QPointer<QWidget> FEditor;
 };
@@ -71,6 +76,11 @@ public:
     void FollowCurrentRecord(int row);
     // Brings a current cell left behind by moves to the data set's record.
     void UpdateCurrentCell();
+    // Runs `change` and leaves the view scrolled as it was: a rebuild of the
+    // columns would otherwise scroll to the current cell set anew.
+    void KeepScrollPosition(const std::function<void()>& change);
+    // Gives the focus to the next (or previous) control, as Tab does.
+    void FocusNeighbour(bool forward);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

@@ -192,18 +192,21 @@ void TDBGrid::RepaintCells() { FView->viewport()->update(); }
 
 // A default column moves its field to the place of the field shown at the
 // target; the data set's layout change then puts the columns in field order.
+// The view stays where it was, so a dragged column stays where it was dropped.
 void TDBGrid::MoveColumn(int from, int to, bool byUser) {
     if (from < 0 || from == to) return;
-    TColumn* column = FColumns.Items(from);
-    db::TField* target = FColumns.Items(to)->Field();
-    if (column->Field() && target) column->Field()->SetIndex(target->Index());
-    if (FColumns.IndexOf(column) != to) {  // unbound columns, or no layout notice
-        auto& items = FColumns.FItems;
-        std::unique_ptr<TColumn> moving = std::move(items[from]);
-        items.erase(items.begin() + from);
-        items.insert(items.begin() + to, std::move(moving));
-        ShowColumns();
-    }
+    FView->KeepScrollPosition([&] {
+        TColumn* column = FColumns.Items(from);
+        db::TField* target = FColumns.Items(to)->Field();
+        if (column->Field() && target) column->Field()->SetIndex(target->Index());
+        if (FColumns.IndexOf(column) != to) {  // unbound columns, or no layout notice
+            auto& items = FColumns.FItems;
+            std::unique_ptr<TColumn> moving = std::move(items[from]);
+            items.erase(items.begin() + from);
+            items.insert(items.begin() + to, std::move(moving));
+            ShowColumns();
+        }
+    });
     if (byUser && OnColumnMoved) OnColumnMoved(this, from, to);
 }
 
@@ -262,6 +265,16 @@ void TDBGrid::DeleteRecord() {
 void TDBGrid::CancelEdit() {
     db::TDataSet* ds = FModel->DataSet();
     if (ds && (ds->State() == db::dsEdit || ds->State() == db::dsInsert)) ds->Cancel();
+}
+
+void TDBGrid::GoToEnd(bool last) {
+    db::TDataSet* ds = FModel->ActiveDataSet();
+    if (!ds) return;
+    if (last) {
+        ds->Last();
+    } else {
+        ds->First();
+    }
 }
 
 void TDBGrid::CommitEditor() {

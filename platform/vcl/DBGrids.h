@@ -152,6 +152,7 @@ private:
     void InsertRecord();
     void DeleteRecord();
     void CancelEdit();
+    void GoToEnd(bool last);  // the data set's last record, or its first
     void CommitEditor();
     void SetState(TGridState state) { FState = state; }
 

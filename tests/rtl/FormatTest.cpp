@@ -60,6 +60,26 @@ TEST(Format, ErrorsNameThePlaceholder)
                 "Format '%123456789012345678901234567890' invalid or incompatible with argument");
 }
 
+// A width is read in full up to the run-time's limit, and clamped to it beyond.
+TEST(Format, WideFieldsKeepEveryDigit)
+{
+    const struct {
+        const char* mask;
+        std::size_t size;
+    } cases[] = {
+        {"%999999d", 999999},
+        {"%1000000d", 1000000},
+        {"%-1234567d|", 1234568},
+        {"%16777216d", 16777216},
+        {"%16777217d", 16777216},
+        {"%99999999999999999999d", 16777216},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.mask, 7).size(), c.size) << c.mask;
+    EXPECT_EQ(Format("%-1234567d|", 7).substr(0, 2), "7 ");
+    EXPECT_EQ(Format("%.1000000d", 7), "7");  // a precision above 16 is ignored, however long
+}
+
 TEST(Format, TextArguments)
 {
     EXPECT_EQ(Format("'%s' is not a valid integer value", "x1"), "'x1' is not a valid integer value");

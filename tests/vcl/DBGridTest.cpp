@@ -15,7 +15,9 @@
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/StdCtrls.h"
 #include "tests/vcl/DBControlsFixture.h"
+#include "tests/vcl/WindowFixture.h"
 
 namespace dbctrls_test {
 namespace {
@@ -386,6 +388,55 @@ TEST_F(DBGridTest, EscInTheCellEditorCancelsAndStillReachesTheWindow) {
     EXPECT_EQ(std::count(keys.begin(), keys.end(), vcl::VK_ESCAPE), 1);
 }
 
+// Without dgTabs, Tab leaves the grid for the neighbouring control, an open
+// cell editor or not; what was typed stays in the record's edit buffer.
+TEST_F(DBGridTest, TabLeavesTheGridAlsoFromAnOpenEditor) {
+    auto* form = new vcl::TForm(&Owner);
+    auto* before = new vcl::TEdit(&Owner);
+    before->SetParent(form);
+    Grid->SetParent(form);
+    auto* after = new vcl::TEdit(&Owner);
+    after->SetParent(form);
+    vcltest::ShowActive(*form);
+    OpenTable();
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        bool WithEditor;
+        vcl::TEdit* Next;
+    } cases[] = {
+        {"Tab", Qt::Key_Tab, false, after},
+        {"Tab in the editor", Qt::Key_Tab, true, after},
+        {"Shift+Tab in the editor", Qt::Key_Backtab, true, before},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Grid->SetSelectedIndex(0);  // the click below then selects, and opens no editor by itself
+        QApplication::processEvents();
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
+        QWidget* target = View();
+        if (c.WithEditor) {
+            QTest::keyClick(View(), Qt::Key_F2);
+            target = QApplication::focusWidget();
+            ASSERT_NE(qobject_cast<QLineEdit*>(target), nullptr);
+            QTest::keyClick(target, Qt::Key_End);
+            QTest::keyClicks(target, "xy");
+        }
+        ASSERT_TRUE(target->hasFocus());
+        QTest::keyClick(target, c.Key);
+        QApplication::processEvents();
+        EXPECT_TRUE(c.Next->Focused());
+        EXPECT_EQ(View()->currentIndex(), Model()->index(0, 1));
+        const auto editors = View()->viewport()->findChildren<QLineEdit*>();
+        EXPECT_TRUE(std::none_of(editors.begin(), editors.end(), [](auto* e) { return e->isVisible(); }));
+        if (c.WithEditor) {
+            EXPECT_EQ(Table->State(), db::dsEdit);
+            EXPECT_EQ(Text("NAME"), "Annxy");
+            Table->Cancel();
+        }
+    }
+}
+
 TEST_F(DBGridTest, CtrlDeleteAsksFirst) {
     OpenTable();
     Dialogs.Answer(vcl::TDialogRecorder::Cancel());
@@ -599,6 +650,26 @@ TEST_F(DBGridBigTableTest, TheViewShowsTheCurrentRowOnceItsEventsRunOrItIsShown)
     QApplication::processEvents();
     EXPECT_EQ(View()->currentIndex().row(), 19998);
     EXPECT_TRUE(currentRowInView());
+}
+
+// Ctrl+End and Ctrl+Home go to the table's last and first record, fetched
+// or not, as the navigator's Last and First do; the column stays.
+TEST_F(DBGridBigTableTest, CtrlEndAndCtrlHomeGoToTheTablesEnds) {
+    OpenTable("BIG");
+    Grid->SetSelectedIndex(1);
+    QApplication::processEvents();
+    ASSERT_FALSE(Table->AllFetched());
+    QTest::keyClick(View(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Table->RecNo(), 19999);
+    EXPECT_EQ(Text("ID"), "19999");
+    EXPECT_TRUE(Table->Eof());
+    ASSERT_TRUE(ViewFollowed());
+    EXPECT_EQ(View()->currentIndex(), Model()->index(19999, 1));
+    QTest::keyClick(View(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Table->RecNo(), 0);
+    EXPECT_TRUE(Table->Bof());
+    ASSERT_TRUE(ViewFollowed());
+    EXPECT_EQ(View()->currentIndex(), Model()->index(0, 1));
 }
 
 // However a walk runs, the view ends on the data set's record, scrolled to it.

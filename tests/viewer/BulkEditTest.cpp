@@ -1,6 +1,8 @@
 // "Count field" and "Fill field in records": the prompts, the mask, the count,
 // the ends of the data, Esc, and the errors that stop a run.
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTest>
 
 #include "tests/viewer/CommandsFixture.h"
 
@@ -287,3 +289,62 @@ TEST_F(BulkEditTest, ARecordBeingEditedIsTheFirstWritten) {
 }
 
 }  // namespace
+
+// A box shown as a window of its own, taking the focus as a real one does, then
+// answered.
+TDialogRecorder::TAnswer Shown(TDialogRecorder::TAnswer answer) {
+    return [answer = std::move(answer)](QDialog& dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.hide();
+        return answer(dialog);
+    };
+}
+
+// The grid the user worked in has the focus again after a run, however it ends.
+TEST_F(BulkEditTest, TheFocusComesBackAfterEveryRun) {
+    Open();
+    struct RunCase {
+        const char* Name;
+        vcl::TMenuItem* Item;
+        const char* Field;
+        Texts Answers;
+        bool Cancel;  // the box after the answered ones
+        bool Escape;
+    };
+    const RunCase runs[] = {
+        {"Fill to the end", Page().Fillfieldinrecords1, "S", {"x", "-1"}, false, false},
+        {"Count to the end", Page().Countfield1, "S", {"%d", "1", "1", "-1"}, false, false},
+        {"Fill stopped by Esc", Page().Fillfieldinrecords1, "S", {"x", "-1"}, false, true},
+        {"Fill refused by the field", Page().Fillfieldinrecords1, "N", {"abc", "-1"}, false, false},
+        {"Count with a bad mask", Page().Countfield1, "S", {"%s", "1", "1", "-1"}, false, false},
+        {"Fill cancelled", Page().Fillfieldinrecords1, "S", {"x"}, true, false},
+        {"Count cancelled", Page().Countfield1, "S", {"%d", "1"}, true, false},
+    };
+    for (const RunCase& run : runs) {
+        SCOPED_TRACE(run.Name);
+        SelectColumn(run.Field);
+        GoTo(0);
+        KorvaneForm->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(KorvaneForm->Widget()));
+        Page().DBGrid->SetFocus();
+        ASSERT_TRUE(Page().DBGrid->Focused());
+        FDialogs.reset();  // a recorder of this run's boxes alone
+        FDialogs = std::make_unique<TDialogRecorder>();
+        for (size_t i = 0; i < run.Answers.size(); ++i) {
+            TDialogRecorder::TAnswer answer = Shown(TDialogRecorder::Type(run.Answers[i]));
+            if (run.Escape && i + 1 == run.Answers.size())  // Esc arrives once the run has begun
+                answer = [this, answer](QDialog& dialog) {
+                    const int result = answer(dialog);
+                    PostKey(Qt::Key_Escape);
+                    return result;
+                };
+            FDialogs->Answer(answer);
+        }
+        if (run.Cancel) FDialogs->Answer(Shown(TDialogRecorder::Cancel()));
+        Choose(run.Item);  // an error box is cancelled unseen
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Page().DBGrid->Focused(); }));
+        if (Table().State() != db::dsBrowse) Table().Cancel();
+    }
+}

@@ -1,5 +1,11 @@
 // The column layout memory: what a drag and a resize save, and how the
 // remembered widths and positions come back at the next open.
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
 #include <ostream>
 #include <string>
 #include <utility>
@@ -152,3 +158,24 @@ TEST_F(LayoutTest, SortOfTableXDotYIsReadAsPositionOfFieldYOfTableX) {
 }
 
 }  // namespace
+
+// A drag makes the grid's columns anew; the view stays on the columns the user
+// looked at, with the dropped column where it was dropped.
+TEST_F(LayoutTest, ADragAtTheRightEndKeepsTheViewOnTheDroppedColumn) {
+    TFrame1& page = Open("WIDE");
+    QHeaderView& header = Header(page);
+    QScrollBar* bar = static_cast<QTableView*>(page.DBGrid->Widget())->horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    const int firstShown = header.logicalIndexAt(0);
+    ASSERT_GT(firstShown, 20) << "the window shows the right end only";
+    const int dropAt = header.sectionViewportPosition(36);
+    ASSERT_GE(dropAt, 0);
+
+    DragTitle(page, 38, 36);
+    QTest::qWait(50);  // the view's own catching up with the current cell, once a frame
+    ASSERT_EQ(Columns(page)[36], "C38");
+    EXPECT_EQ(header.logicalIndexAt(0), firstShown);
+    EXPECT_EQ(header.sectionViewportPosition(36), dropAt);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
