@@ -1,6 +1,8 @@
 #include "viewer/Korvanefr.h"
 
+#include "platform/ibx/DatabasePath.h"
 #include "platform/rtl/Format.h"
+#include "utils/AuxStr.h"
 #include "utils/CmdLine.h"
 #include "viewer/ConnectionParams.h"
 
@@ -16,14 +18,21 @@ TKorvaneForm::~TKorvaneForm() {
     if (KorvaneForm == this) KorvaneForm = nullptr;
 }
 
+// The first plain argument. A local name is upper-cased, since the client layer
+// finds a local file whatever its case; a server looks its path up as typed.
+static std::string CommandLineDatabaseName() {
+    std::string name;
+    GetSwitchValue("", 0, name);
+    return ibx::IsServerDatabaseName(name) ? name : UpCaseStr(name);
+}
+
 void TKorvaneForm::FormCreate(rtl::TObject*) {
     FCaptionFormat = Caption();
     FLayout = new rtl::TStringList;
     IBDatabase->Close();
     IBDatabaseAfterDisconnect(nullptr);
 
-    std::string databaseName;
-    GetSwitchValue("", swUpperValue, databaseName);
+    std::string databaseName = CommandLineDatabaseName();
     IBDatabase->SetDatabaseName(databaseName);
     OpenDialog->SetFileName(databaseName);
 

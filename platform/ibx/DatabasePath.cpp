@@ -40,12 +40,13 @@ std::vector<fs::path> MatchesIn(const fs::path& directory, const std::string& co
 
 }  // namespace
 
+// The client library reads a colon after the first character as the end of
+// a host part ("host:path", "host/port:path", "[::1]:path", and the URL forms
+// such as "inet://host/path"), whether or not a local file has the name. The
+// named-pipe form \\host\path is Windows' alone: here it is a file name.
 bool IsServerDatabaseName(const std::string& name) {
-    if (name.rfind("inet://", 0) == 0 || name.rfind("inet4://", 0) == 0 ||
-        name.rfind("inet6://", 0) == 0 || name.rfind("xnet://", 0) == 0 || name.rfind("\\\\", 0) == 0)
-        return true;
     auto colon = name.find(':');
-    return colon != std::string::npos && colon > 0 && !Exists(name);
+    return colon != std::string::npos && colon > 0;
 }
 
 std::string ResolveDatabasePath(const std::string& name) {

@@ -1,5 +1,5 @@
-// Which file a database name opens. The command line upper-cases names, so a
-// local name that no file carries exactly finds the one file whose path
+// Which file a database name opens. The command line upper-cases local names,
+// so a local name that no file carries exactly finds the one file whose path
 // matches in every letter but case.
 #pragma once
 
@@ -7,7 +7,8 @@
 
 namespace ibx {
 
-// True for "host:path" (and the other server forms the client library knows).
+// True for a name the client library sends to a server: "host:path" and its
+// other remote forms ("host/port:path", "inet://host/path", ...).
 bool IsServerDatabaseName(const std::string& name);
 
 // The name itself when a file of that exact name exists, when it names a

@@ -34,4 +34,10 @@ void RollbackTransactionHandle(const FbClient& client, isc_tr_handle* tr) {
     status.Check();
 }
 
+void ReleaseTransactionHandle(const FbClient& client, isc_tr_handle* tr) {
+    FbStatus status(client);
+    client.isc_rollback_transaction(status.Vector(), tr);
+    *tr = 0;
+}
+
 }  // namespace ibx

@@ -14,5 +14,8 @@ void StartTransactionHandle(const FbClient& client, isc_db_handle* db, isc_tr_ha
                             const std::string& tpb = std::string());
 void CommitTransactionHandle(const FbClient& client, isc_tr_handle* tr);
 void RollbackTransactionHandle(const FbClient& client, isc_tr_handle* tr);
+// Rolls back, if the library still can, and clears the handle in any case:
+// for a transaction whose attachment is gone.
+void ReleaseTransactionHandle(const FbClient& client, isc_tr_handle* tr);
 
 }  // namespace ibx

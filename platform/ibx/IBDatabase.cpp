@@ -1,6 +1,7 @@
 #include "platform/ibx/IBDatabase.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/ibx/DatabaseParams.h"
 #include "platform/ibx/DatabasePath.h"
@@ -31,6 +32,26 @@ bool HeldByAnotherProgram(const FbStatus& status) {
     status.Raise();
 }
 
+// An end of a transaction that failed because the attachment is gone: the
+// link to the server is lost, the server or database shut down, or the
+// library has dropped the handle already.
+bool LinkLost(const EIBInterBaseError& error) {
+    switch (error.IBErrorCode()) {
+        case isc_network_error:
+        case isc_net_read_err:
+        case isc_net_write_err:
+        case isc_conn_lost:
+        case isc_lost_db_connection:
+        case isc_att_shutdown:
+        case isc_shutdown:
+        case isc_bad_db_handle:
+        case isc_bad_trans_handle:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void SetLoginCallback(TLoginCallback callback) { LoginCallback() = std::move(callback); }
@@ -42,12 +63,23 @@ struct TIBDatabase::Impl {
 
     explicit Impl(const FbClient& client) : Client(client) {}
 
-    void EndTransactions() {
+    // Ends each running transaction with its default action. Over a lost
+    // link every end fails: the transaction is let go, and the first such
+    // error is given back for one report. Any other failure is raised.
+    std::exception_ptr EndTransactions() {
+        std::exception_ptr lost;
         std::vector<TIBTransaction*> running = Transactions;
         for (TIBTransaction* t : running) {
             if (!t->Active()) continue;
-            if (t->DefaultAction() == TACommit) t->Commit(); else t->Rollback();
+            try {
+                if (t->DefaultAction() == TACommit) t->Commit(); else t->Rollback();
+            } catch (const EIBInterBaseError& error) {
+                if (!LinkLost(error)) throw;
+                t->Abandon();
+                if (!lost) lost = std::current_exception();
+            }
         }
+        return lost;
     }
 
     void Detach() {
@@ -83,9 +115,15 @@ bool TIBDatabase::Connected() const { return FImpl->Handle != 0; }
 void TIBDatabase::SetConnected(bool connected) {
     if (connected == Connected()) return;
     if (!connected) {
-        FImpl->EndTransactions();
-        FImpl->Detach();
+        // Closed also when the link is lost, so that the next connect starts afresh.
+        std::exception_ptr failure = FImpl->EndTransactions();
+        try {
+            FImpl->Detach();
+        } catch (const EIBInterBaseError&) {
+            if (!failure) failure = std::current_exception();
+        }
         if (AfterDisconnect) AfterDisconnect(this);
+        if (failure) std::rethrow_exception(failure);
         return;
     }
     if (FDatabaseName.empty()) throw EIBClientError("Database name is missing");

@@ -107,6 +107,9 @@ public:
     void StartTransaction();
     void Commit();    // closes the tables working in it first
     void Rollback();
+    // After an end that failed because the link to the server is lost: rolls
+    // back as far as the library still can and lets the handle go.
+    void Abandon();
 
     // For the client components.
     void* Handle() const;  // isc_tr_handle*, nullptr when not running

@@ -74,6 +74,10 @@ void TIBTransaction::End(TTransactionAction action) {
         RollbackTransactionHandle(FDefaultDatabase->Client(), &FImpl->Handle);
 }
 
+void TIBTransaction::Abandon() {
+    if (Active()) ReleaseTransactionHandle(FDefaultDatabase->Client(), &FImpl->Handle);
+}
+
 void* TIBTransaction::Handle() const { return Active() ? &FImpl->Handle : nullptr; }
 
 void TIBTransaction::AddDataSet(TIBDataSetBase* ds) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "platform/ibx/DatabaseFile.h"
 #include "platform/ibx/IBSQL.h"
@@ -25,7 +26,12 @@ std::string UniqueDatabasePath(const std::string& stem) {
     return (std::filesystem::temp_directory_path() / name).string();
 }
 
-TempDatabase::TempDatabase(const std::string& setupSql) : FPath(UniqueDatabasePath()) {
+// The embedded engine checks no password; any will do.
+TempDatabase::TempDatabase(const std::string& setupSql)
+    : TempDatabase(UniqueDatabasePath(), "masterkey", setupSql) {}
+
+TempDatabase::TempDatabase(std::string name, std::string password, const std::string& setupSql)
+    : FPath(std::move(name)), FPassword(std::move(password)) {
     ibx::CreateDatabaseFile(FPath, "WIN1250", kUser);
     if (!setupSql.empty()) Run(setupSql);
 }
@@ -44,7 +50,7 @@ TempDatabase::~TempDatabase() {
 void TempDatabase::Configure(ibx::TIBDatabase& database) const {
     database.SetDatabaseName(FPath);
     database.Params().SetValues("user_name", kUser);
-    database.Params().SetValues("password", "masterkey");
+    database.Params().SetValues("password", FPassword);
     database.Params().SetValues("lc_ctype", "WIN1250");
 }
 

@@ -16,6 +16,10 @@ public:
     // Creates the file (DEFAULT CHARACTER SET WIN1250) and runs `setupSql`,
     // an isql-style script, committed.
     explicit TempDatabase(const std::string& setupSql = std::string());
+    // The same for a database of the given name, a server's for instance,
+    // reached with `password`; the client library creates it with the
+    // password in ISC_PASSWORD.
+    TempDatabase(std::string name, std::string password, const std::string& setupSql);
     ~TempDatabase();
     TempDatabase(const TempDatabase&) = delete;
     TempDatabase& operator=(const TempDatabase&) = delete;
@@ -23,7 +27,7 @@ public:
     const std::string& Path() const { return FPath; }
 
     // Points a connection at this database with the program's parameters
-    // (user_name=SYSDBA, lc_ctype=WIN1250, a password); does not connect.
+    // (user_name=SYSDBA, lc_ctype=WIN1250, the password); does not connect.
     void Configure(ibx::TIBDatabase& database) const;
 
     // Runs a script on the checking attachment and commits it.
@@ -38,6 +42,7 @@ private:
     ibx::TIBDatabase& Checker();
 
     std::string FPath;
+    std::string FPassword;
     std::unique_ptr<ibx::TIBDatabase> FChecker;
 };
 
