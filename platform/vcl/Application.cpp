@@ -3,6 +3,10 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+
 #include "platform/ibx/IBDatabase.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -39,6 +43,16 @@ protected:
     }
 };
 
+// File names are the file system's bytes, UTF-8, which Qt reads as such in
+// any locale; the client library converts a database's file name by the
+// locale's character set. The plain C locale knows ASCII only, so there the
+// character type becomes C.UTF-8, as later versions of Qt do themselves.
+void UseUtf8InThePlainLocale() {
+    const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+    if (!ctype || (std::strcmp(ctype, "C") != 0 && std::strcmp(ctype, "POSIX") != 0)) return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
+}
+
 }  // namespace
 
 TApplication* const Application = &TheApplication;
@@ -58,6 +72,7 @@ void TApplication::Initialize(int& argc, char** argv) {
         new QApplication(argc, argv);
         FOwnsQtApplication = true;
     }
+    UseUtf8InThePlainLocale();  // after Qt has taken the environment's locale
     ibx::SetLoginCallback(&LoginDialog);
 }
 
