@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,6 +23,8 @@ TApplication TheApplication;
 
 // About one frame of a 60 Hz screen.
 constexpr std::chrono::milliseconds RepaintInterval(16);
+// Far below what a user can tell.
+constexpr std::chrono::milliseconds InputInterval(1);
 
 // Made with the first pass and freed with Qt's application object.
 PaintThrottle& ThePaintThrottle() {
@@ -90,11 +93,20 @@ void TApplication::Run() {
     QApplication::exec();
 }
 
-// Input, timers and posted events run on every call; a window repaints at
-// most once per RepaintInterval while loops call this record by record.
+// Posted events run on every call, input and timers at least once per
+// InputInterval: a pass over the window system's queue costs about a
+// microsecond even when it is empty, as much as a quarter of a record's fetch,
+// and loops call this record by record. Meanwhile a window repaints at most
+// once per RepaintInterval.
 void TApplication::ProcessMessages() {
     PaintThrottle::Scope throttled(ThePaintThrottle());
+    static QElapsedTimer sinceInput;
+    if (sinceInput.isValid() && std::chrono::nanoseconds(sinceInput.nsecsElapsed()) < InputInterval) {
+        QCoreApplication::sendPostedEvents();
+        return;
+    }
     QCoreApplication::processEvents();
+    sinceInput.start();
 }
 
 void TApplication::ShowException(const std::exception& e) {
