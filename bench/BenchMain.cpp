@@ -3,6 +3,7 @@
 // those of the raw client library doing the same work.
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -47,15 +48,15 @@ std::unique_ptr<IsqlExport> IsqlOn(const testsupport::TempDatabase& database, in
     }
 }
 
-void Measure(int rows, Report& report) {
+void Measure(int rows, int findRows, Report& report) {
     Stopwatch runClock;
-    testsupport::TempDatabase database(BigTableScript(rows));
+    testsupport::TempDatabase database(BigTableScript(kTableName, rows) + BigTableScript(kFindTableName, findRows));
     const double made = runClock.Seconds();
-    std::fprintf(stderr, "made %d rows in %.1f s\n", rows, made);
+    std::fprintf(stderr, "made %d + %d rows in %.1f s\n", rows, findRows, made);
     const std::unique_ptr<IsqlExport> isql = IsqlOn(database, rows);
 
     RawConnection raw(database.Path());
-    Bench bench{database, raw, ibx::SelectTableSql(kTableName, {{kKeyColumn, false}}), rows, report};
+    Bench bench{database, raw, ibx::SelectTableSql(kTableName, {{kKeyColumn, false}}), rows, findRows, report};
     RawWalk(raw, bench.Select);  // the engine's page cache, warm for both sides
     CompareTable(bench);
     {
@@ -72,9 +73,11 @@ void Measure(int rows, Report& report) {
     report.AddHeader(line);
 }
 
-void DescribeRun(int rows, Report& report) {
+void DescribeRun(int rows, int findRows, Report& report) {
     report.AddHeader("korvane_bench on " + std::to_string(rows) + " rows (" + kTableName +
-                     ": integer key, two VARCHARs, NUMERIC(12,2), TIMESTAMP, a text BLOB set in 1 row of 100).");
+                     ": integer key, two VARCHARs, NUMERIC(12,2), TIMESTAMP, a text BLOB set in 1 row of 100); " +
+                     "the find from a fresh page on " + kFindTableName + ", " + std::to_string(findRows) +
+                     " rows of the same make.");
     report.AddHeader("Each measure: a warm-up pass of each side, then " + std::to_string(kRounds) +
                      " rounds alternating the sides, Korvane first. Cells: median (min) of those passes.");
     report.AddHeader("Baseline: the raw client on the page's own statement (prepared, isc_dsql_fetch into one "
@@ -99,9 +102,10 @@ int main(int argc, char** argv) {
     // Fixed formats (yyyy-mm-dd hh:nn:ss, "."), which the raw loop's lines follow.
     rtl::FormatSettings() = rtl::TFormatSettings();
     Report report;
-    DescribeRun(rows, report);
+    const int findRows = std::min(rows, kFindRows);
+    DescribeRun(rows, findRows, report);
     try {
-        Measure(rows, report);
+        Measure(rows, findRows, report);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "korvane_bench: %s\n", error.what());
         return 1;

@@ -18,6 +18,9 @@ class IsqlExport;
 class PageBench;
 
 inline constexpr int kFirstRows = 50;
+// The rows of the find table (at most the main table's): at today's speed of
+// the find a fresh pass over them takes seconds, over a million a minute.
+inline constexpr int kFindRows = 200000;
 
 // What every measure runs on.
 struct Bench {
@@ -25,6 +28,7 @@ struct Bench {
     RawConnection& Raw;
     std::string Select;  // the page's own statement, RDB$DB_KEY and every column by the key
     int Rows;            // in the table
+    int FindRows;        // in the find table
     Report& Out;
 };
 

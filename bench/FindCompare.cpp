@@ -4,6 +4,7 @@
 #include "bench/Compare.h"
 #include "bench/PageMeasures.h"
 #include "bench/RawFind.h"
+#include "platform/ibx/TableSql.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace bench {
@@ -17,10 +18,13 @@ constexpr int kFetchedFindRows = 100000;
 }  // namespace
 
 void CompareFind(Bench& bench, PageBench& page) {
-    const auto fresh = Alternate({[&] { return page.FindFresh(); },
-                                  [&] { return RawFind(bench.Raw, bench.Select, kTextColumn, kMissing); }});
+    const std::string findSelect = ibx::SelectTableSql(kFindTableName, {{kKeyColumn, false}});
+    const auto fresh = Alternate({[&] { return page.FindFresh(kFindTableName); },
+                                  [&] { return RawFind(bench.Raw, findSelect, kTextColumn, kMissing); }});
     bench.Out.Add(SpeedFigure("find, fresh page to the end (page)", fresh[0], fresh[1], AtLeast(0.6),
-                              "from the first record, rows not fetched yet; raw: fetch, NAME upper-cased, matched"));
+                              "table " + std::string(kFindTableName) +
+                                  " from its first record, rows not fetched yet; raw: fetch, NAME upper-cased, "
+                                  "matched"));
     bench.Out.Add(TimeFigure("window's answer during the find", fresh[0], &Pass::LongestWait, Under(0.050),
                              "longest wait of a posted event"));
 

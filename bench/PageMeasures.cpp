@@ -66,10 +66,9 @@ void PageBench::ClosePage() {
     ReturnToEventLoop();
 }
 
-TFrame1& PageBench::ClickOpen() {
-    ClosePage();
+TFrame1& PageBench::ClickOpen(const std::string& table) {
     vcl::TListBox& list = *KorvaneForm->TableListBox;
-    list.SetItemIndex(list.Items().IndexOf(kTableName));
+    list.SetItemIndex(list.Items().IndexOf(table));
     KorvaneForm->Opentable2->Click();
     vcl::TTabSheet* sheet = KorvaneForm->PageControl1->ActivePage();
     for (int i = 0; sheet && i < sheet->ControlCount() && !FPage; ++i)
@@ -78,8 +77,9 @@ TFrame1& PageBench::ClickOpen() {
     return *FPage;
 }
 
-TFrame1& PageBench::OpenFreshPage() {
-    TFrame1& page = ClickOpen();
+TFrame1& PageBench::OpenFreshPage(const std::string& table) {
+    ClosePage();
+    TFrame1& page = ClickOpen(table);
     ReturnToEventLoop();
     return page;
 }
@@ -87,7 +87,7 @@ TFrame1& PageBench::OpenFreshPage() {
 Pass PageBench::OpenPage(int rows) {
     ClosePage();
     Stopwatch clock;
-    TFrame1& page = ClickOpen();
+    TFrame1& page = ClickOpen(kTableName);
     vcl::Application->ProcessMessages();
     for (int row = 1; row < rows; ++row) page.Table->Next();
     ReturnToEventLoop();
@@ -98,7 +98,7 @@ Pass PageBench::FirstScreen() {
     ClosePage();
     const FirstPaint painted;
     Stopwatch clock;
-    TFrame1& page = ClickOpen();
+    TFrame1& page = ClickOpen(kTableName);
     while (!painted.Seen()) {
         if (clock.Seconds() > kLongestFirstPaint) throw std::runtime_error("the grid never painted its rows");
         QCoreApplication::processEvents();
@@ -107,7 +107,7 @@ Pass PageBench::FirstScreen() {
 }
 
 Pass PageBench::WalkLast() {
-    TFrame1& page = OpenFreshPage();
+    TFrame1& page = OpenFreshPage(kTableName);
     const PeakMemory memory;
     Stopwatch clock;
     page.DBNavigator1->BtnClick(vcl::nbLast);
@@ -118,7 +118,7 @@ Pass PageBench::WalkLast() {
 }
 
 Pass PageBench::Export(const std::string& fileName) {
-    TFrame1& page = OpenFreshPage();
+    TFrame1& page = OpenFreshPage(kTableName);
     const size_t shownBefore = FDialogs->Shown().size();
     FDialogs->Answer(TDialogRecorder::ChooseFile(fileName));
     Stopwatch clock;
@@ -131,13 +131,13 @@ Pass PageBench::Export(const std::string& fileName) {
     return pass;
 }
 
-Pass PageBench::FindFresh() {
-    OpenFreshPage();
+Pass PageBench::FindFresh(const std::string& table) {
+    OpenFreshPage(table);
     return FindFromHere();
 }
 
 void PageBench::FetchAll() {
-    OpenFreshPage().Table->Last();
+    OpenFreshPage(kTableName).Table->Last();
     ReturnToEventLoop();
 }
 
@@ -164,7 +164,7 @@ Pass PageBench::FindFromHere() {
 }
 
 Pass PageBench::QuickSearch(int id) {
-    TFrame1& page = OpenFreshPage();
+    TFrame1& page = OpenFreshPage(kTableName);
     page.SearchField->SetCaption(kTextColumn);
     page.Edit1->SetText(NameOfRow(id));
     uint16_t key = vcl::VK_RETURN;
@@ -178,7 +178,7 @@ Pass PageBench::QuickSearch(int id) {
 }
 
 Pass PageBench::Fill(int count, const std::string& text) {
-    TFrame1& page = OpenFreshPage();
+    TFrame1& page = OpenFreshPage(kTableName);
     SelectColumn("CITY");
     FDialogs->Answer(TDialogRecorder::Type(text));
     FDialogs->Answer(TDialogRecorder::Type(std::to_string(count)));

@@ -37,8 +37,8 @@ public:
     Pass WalkLast();
     // "Export TAB delimited..." into `fileName`.
     Pass Export(const std::string& fileName);
-    // Find in NAME for a text no record holds, from the first record to the end.
-    Pass FindFresh();
+    // Find in NAME of `table` for a text no record holds, from the first record to the end.
+    Pass FindFresh(const std::string& table);
     // Every row fetched on a page opened anew, outside the clock: the ground of FindFetched.
     void FetchAll();
     // Find in NAME for a text no record holds, over the last `rows` records, fetched already.
@@ -52,9 +52,10 @@ public:
 private:
     TFrame1& Page();
     void ClosePage();
-    // Clicks "Open table" and gives the page it opened.
-    TFrame1& ClickOpen();
-    TFrame1& OpenFreshPage();
+    // Clicks "Open table" on `table`, with no page open, and gives the page it opened.
+    TFrame1& ClickOpen(const std::string& table);
+    // The page before closed, a page opened on `table` and its first screen shown.
+    TFrame1& OpenFreshPage(const std::string& table);
     void SelectColumn(const std::string& field);
     Pass FindFromHere();
 
