@@ -4,9 +4,9 @@
 
 namespace bench {
 
-std::string BigTableScript(int rows) {
+std::string BigTableScript(const std::string& table, int rows) {
     return R"(
-CREATE TABLE BIG (
+CREATE TABLE )" + table + R"( (
   ID INTEGER NOT NULL PRIMARY KEY,
   NAME VARCHAR(40),
   CITY VARCHAR(60),
@@ -20,7 +20,7 @@ EXECUTE BLOCK AS
 BEGIN
   WHILE (I <= )" + std::to_string(rows) + R"() DO
   BEGIN
-    INSERT INTO BIG VALUES (:I, 'Name ' || LPAD(:I, 8, '0'),
+    INSERT INTO )" + table + R"( VALUES (:I, 'Name ' || LPAD(:I, 8, '0'),
       'City of ' || MOD(:I * 7919, 9973) || ' by the long river',
       (MOD(:I, 2000) - 1000) * 1.37,
       DATEADD(:I * 61 SECOND TO TIMESTAMP '2020-01-01 00:00:01'),

@@ -165,6 +165,14 @@ void RawStatement::CloseCursor() {
     FConnection.Check(FStatus);
 }
 
+int RawStatement::ColumnIndex(const std::string& name) const {
+    for (int i = 0; i < FOut->sqld; ++i) {
+        const XSQLVAR& var = FOut->sqlvar[i];
+        if (std::string_view(var.sqlname, static_cast<size_t>(var.sqlname_length)) == name) return i;
+    }
+    throw std::runtime_error("no column " + name);
+}
+
 size_t RawStatement::RowBytes() const {
     size_t bytes = 0;
     for (int i = 0; i < FOut->sqld; ++i) bytes += BufferBytes(FOut->sqlvar[i]) + sizeof(short);

@@ -44,6 +44,8 @@ public:
 
     XSQLDA& Columns() { return *FOut; }
     XSQLDA& Params() { return *FIn; }
+    // The output column named `name`; raises when there is none.
+    int ColumnIndex(const std::string& name) const;
     void Execute();  // opens the cursor of a select, runs anything else
     bool Fetch();    // false at the end
     void CloseCursor();

@@ -1,7 +1,8 @@
 #include "bench/RawMeasures.h"
 
-#include <cstdio>
-#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "bench/BigTable.h"
@@ -11,15 +12,52 @@
 namespace bench {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+// A file made anew for writing, closed at the end of its scope.
+class OutputFile {
+public:
+    explicit OutputFile(const std::string& name)
+        : FName(name), FHandle(::open(name.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0666)) {
+        if (FHandle < 0) throw std::runtime_error("cannot create " + name);
+    }
+    ~OutputFile() { ::close(FHandle); }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // One write per line, as the program writes its lines: no buffer in between.
+    void Write(const std::string& line) const {
+        if (::write(FHandle, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            throw std::runtime_error("cannot write " + FName);
+    }
+
+private:
+    std::string FName;
+    int FHandle;
 };
+
+// The values of columns 1.. of the fetched row (or their names), joined by `separator`, then CR LF.
+template <typename TextOf>
+void BuildLine(std::string& line, const XSQLDA& columns, char separator, TextOf textOf) {
+    line.clear();
+    for (int i = 1; i < columns.sqld; ++i) {
+        if (i > 1) line += separator;
+        textOf(line, columns.sqlvar[i]);
+    }
+    line += "\r\n";
+}
+
+void BindText(XSQLVAR& param, char* data, size_t length, short* nullFlag) {
+    param.sqltype = SQL_TEXT + 1;
+    param.sqlscale = 0;
+    param.sqllen = static_cast<short>(length);
+    param.sqldata = data;
+    param.sqlind = nullFlag;
+}
 
 }  // namespace
 
-RawPass RawFirstRows(RawConnection& connection, const std::string& sql, int rows) {
+Pass RawFirstRows(RawConnection& connection, const std::string& sql, int rows) {
     connection.StartTransaction();
-    RawPass pass;
+    Pass pass;
     Stopwatch clock;
     {
         RawStatement statement(connection, sql);
@@ -31,84 +69,76 @@ RawPass RawFirstRows(RawConnection& connection, const std::string& sql, int rows
     return pass;
 }
 
-RawPass RawWalk(RawConnection& connection, const std::string& sql) {
+Pass RawWalk(RawConnection& connection, const std::string& sql) {
     connection.StartTransaction();
-    RawPass pass;
+    Pass pass;
     {
         RawStatement statement(connection, sql);
         Stopwatch clock;
         statement.Execute();
         while (statement.Fetch()) ++pass.Rows;
         pass.Seconds = clock.Seconds();
-        pass.RowBytes = statement.RowBytes();
     }
     connection.Commit();
     return pass;
 }
 
-RawPass RawExport(RawConnection& connection, const std::string& sql, const std::string& fileName) {
+size_t RawRowBytes(RawConnection& connection, const std::string& sql) {
     connection.StartTransaction();
-    RawPass pass;
+    const size_t bytes = RawStatement(connection, sql).RowBytes();
+    connection.Commit();
+    return bytes;
+}
+
+Pass RawExport(RawConnection& connection, const std::string& sql, const std::string& fileName, char separator) {
+    connection.StartTransaction();
+    Pass pass;
     {
         RawStatement statement(connection, sql);
-        Stopwatch clock;
-        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "wb"));
-        if (!file) throw std::runtime_error("cannot create " + fileName);
         const XSQLDA& columns = statement.Columns();
+        Stopwatch clock;
+        const OutputFile file(fileName);
         std::string line;
-        for (int i = 1; i < columns.sqld; ++i) {
-            if (i > 1) line += ';';
-            line.append(columns.sqlvar[i].sqlname, static_cast<size_t>(columns.sqlvar[i].sqlname_length));
-        }
-        line += "\r\n";
-        std::fwrite(line.data(), 1, line.size(), file.get());
+        BuildLine(line, columns, separator, [](std::string& text, const XSQLVAR& column) {
+            text.append(column.sqlname, static_cast<size_t>(column.sqlname_length));
+        });
+        file.Write(line);
         statement.Execute();
         while (statement.Fetch()) {
-            line.clear();
-            for (int i = 1; i < columns.sqld; ++i) {
-                if (i > 1) line += ';';
-                AppendColumnText(line, columns.sqlvar[i], connection);
-            }
-            line += "\r\n";
-            std::fwrite(line.data(), 1, line.size(), file.get());
+            BuildLine(line, columns, separator, [&](std::string& text, const XSQLVAR& column) {
+                AppendColumnText(text, column, connection);
+            });
+            file.Write(line);
             ++pass.Rows;
         }
-        if (std::fclose(file.release()) != 0) throw std::runtime_error("cannot write " + fileName);
         pass.Seconds = clock.Seconds();
     }
     connection.Commit();
     return pass;
 }
 
-RawPass RawFill(RawConnection& connection, const std::string& column, int firstKey, int count,
-                const std::string& text) {
+Pass RawFill(RawConnection& connection, const std::string& sql, const std::string& column, int count,
+             const std::string& text) {
     connection.StartTransaction();
-    RawPass pass;
-    Stopwatch clock;
+    Pass pass;
     {
-        RawStatement statement(connection, "UPDATE " + ibx::QuoteIdentifier(kTableName) + " SET " +
-                                               ibx::QuoteIdentifier(column) + " = ? WHERE " +
-                                               ibx::QuoteIdentifier(kKeyColumn) + " = ?");
-        XSQLDA& params = statement.Params();
+        RawStatement select(connection, sql);
+        RawStatement update(connection, "UPDATE " + ibx::QuoteIdentifier(kTableName) + " SET " +
+                                            ibx::QuoteIdentifier(column) + " = ? WHERE RDB$DB_KEY = ?");
         std::string value = text;
-        ISC_LONG key = 0;
         short notNull = 0;
-        params.sqlvar[0].sqltype = SQL_TEXT + 1;
-        params.sqlvar[0].sqllen = static_cast<short>(value.size());
-        params.sqlvar[0].sqldata = value.data();
-        params.sqlvar[0].sqlind = &notNull;
-        params.sqlvar[1].sqltype = SQL_LONG + 1;
-        params.sqlvar[1].sqlscale = 0;
-        params.sqlvar[1].sqllen = sizeof key;
-        params.sqlvar[1].sqldata = reinterpret_cast<char*>(&key);
-        params.sqlvar[1].sqlind = &notNull;
-        for (key = firstKey; key < firstKey + count; ++key) {
-            statement.Execute();
+        XSQLVAR& key = select.Columns().sqlvar[0];  // RDB$DB_KEY, 8 bytes
+        BindText(update.Params().sqlvar[0], value.data(), value.size(), &notNull);
+        BindText(update.Params().sqlvar[1], key.sqldata, static_cast<size_t>(key.sqllen), &notNull);
+        Stopwatch clock;
+        select.Execute();
+        while (pass.Rows < count && select.Fetch()) {
+            update.Execute();
             ++pass.Rows;
         }
+        pass.Seconds = clock.Seconds();
     }
     connection.Commit();
-    pass.Seconds = clock.Seconds();
     return pass;
 }
 

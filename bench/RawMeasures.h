@@ -1,29 +1,28 @@
-// The baseline loops on the raw client library, each in its own transaction.
+// The baseline loops on the raw client library over the page's own statement,
+// each in its own transaction, committed outside the clock.
 #pragma once
 
 #include <string>
 
+#include "bench/Pass.h"
 #include "bench/RawClient.h"
 
 namespace bench {
 
-struct RawPass {
-    double Seconds = 0;
-    long Rows = 0;
-    size_t RowBytes = 0;  // one row in the output buffers
-};
-
 // Prepare, execute and fetch `rows` rows of `sql`.
-RawPass RawFirstRows(RawConnection& connection, const std::string& sql, int rows);
-// Every row of `sql` fetched into the buffers.
-RawPass RawWalk(RawConnection& connection, const std::string& sql);
+Pass RawFirstRows(RawConnection& connection, const std::string& sql, int rows);
+// Every row of `sql` fetched into one row's buffers.
+Pass RawWalk(RawConnection& connection, const std::string& sql);
+// Bytes one row of `sql` takes in its buffers, null indicators included.
+size_t RawRowBytes(RawConnection& connection, const std::string& sql);
 // Every row of `sql` but its first column (RDB$DB_KEY) written to `fileName`
 // as the program's export writes it: a header of column names, values joined
-// by ";", lines ended by CR LF.
-RawPass RawExport(RawConnection& connection, const std::string& sql, const std::string& fileName);
-// `text` written into `column` of `count` rows from key `firstKey` on, one
-// prepared UPDATE executed per row, in one transaction.
-RawPass RawFill(RawConnection& connection, const std::string& column, int firstKey, int count,
-                const std::string& text);
+// by `separator`, lines ended by CR LF, each line built whole and written at once.
+Pass RawExport(RawConnection& connection, const std::string& sql, const std::string& fileName, char separator);
+// `text` written into `column` of the first `count` rows of `sql`, each row
+// fetched and then updated by its RDB$DB_KEY with a prepared UPDATE, as a
+// page posts its edits.
+Pass RawFill(RawConnection& connection, const std::string& sql, const std::string& column, int count,
+             const std::string& text);
 
 }  // namespace bench

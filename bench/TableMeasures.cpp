@@ -1,9 +1,7 @@
 #include "bench/TableMeasures.h"
 
-#include <memory>
-
 #include "bench/BigTable.h"
-#include "bench/HeapUsage.h"
+#include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
 #include "platform/ibx/IBTable.h"
 #include "tests/support/TempDatabase.h"
@@ -27,33 +25,39 @@ struct OpenableTable {
     ibx::TIBTable Table{nullptr};
 };
 
-}  // namespace
-
-TablePass TableFirstRows(const testsupport::TempDatabase& database, int rows) {
+// Opens the table, runs `walk` on it, and takes the time and the memory it kept.
+template <typename Walk>
+Pass Walked(const testsupport::TempDatabase& database, Walk walk) {
     OpenableTable open(database);
-    TablePass pass;
+    Pass pass;
+    const PeakMemory memory;
     Stopwatch clock;
     open.Table.Open();
-    for (int row = 1; row < rows; ++row) open.Table.Next();
+    walk(open.Table);
     pass.Seconds = clock.Seconds();
     pass.Rows = open.Table.RecNo() + 1;
     pass.Fetched = open.Table.RecordCount();
+    pass.BytesPerRow = pass.Fetched ? memory.GrowthBytes() / static_cast<double>(pass.Fetched) : 0;
     open.Table.Close();
     return pass;
 }
 
-TablePass TableWalk(const testsupport::TempDatabase& database) {
-    OpenableTable open(database);
-    TablePass pass;
-    const size_t heapBefore = HeapBytesInUse();
-    Stopwatch clock;
-    for (open.Table.Open(); !open.Table.Eof(); open.Table.Next()) ++pass.Rows;
-    pass.Seconds = clock.Seconds();
-    pass.Fetched = open.Table.RecordCount();
-    const size_t heapAfter = HeapBytesInUse();
-    pass.BytesPerRow = pass.Fetched ? static_cast<double>(heapAfter - heapBefore) / pass.Fetched : 0;
-    open.Table.Close();
-    return pass;
+}  // namespace
+
+Pass TableFirstRows(const testsupport::TempDatabase& database, int rows) {
+    return Walked(database, [rows](ibx::TIBTable& table) {
+        for (int row = 1; row < rows; ++row) table.Next();
+    });
+}
+
+Pass TableWalkNext(const testsupport::TempDatabase& database) {
+    return Walked(database, [](ibx::TIBTable& table) {
+        while (!table.Eof()) table.Next();
+    });
+}
+
+Pass TableWalkLast(const testsupport::TempDatabase& database) {
+    return Walked(database, [](ibx::TIBTable& table) { table.Last(); });
 }
 
 }  // namespace bench

@@ -1,8 +1,8 @@
 // The client layer on its own: a TIBTable on the generated table, with no
-// window attached.
+// window attached, on an attachment of its own made outside the clock.
 #pragma once
 
-#include <string>
+#include "bench/Pass.h"
 
 namespace testsupport {
 class TempDatabase;
@@ -10,16 +10,11 @@ class TempDatabase;
 
 namespace bench {
 
-struct TablePass {
-    double Seconds = 0;
-    long Rows = 0;          // rows moved over
-    long Fetched = 0;       // rows in the record buffer at the end
-    double BytesPerRow = 0;  // heap the buffer kept, per fetched row
-};
-
 // Opens the table and moves over its first `rows` rows.
-TablePass TableFirstRows(const testsupport::TempDatabase& database, int rows);
-// Opens the table and moves with Next to its end.
-TablePass TableWalk(const testsupport::TempDatabase& database);
+Pass TableFirstRows(const testsupport::TempDatabase& database, int rows);
+// Opens the table and moves with Next to its end; with the memory kept per fetched row.
+Pass TableWalkNext(const testsupport::TempDatabase& database);
+// Opens the table and goes to its Last record; with the memory kept per fetched row.
+Pass TableWalkLast(const testsupport::TempDatabase& database);
 
 }  // namespace bench
