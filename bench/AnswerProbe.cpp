@@ -1,35 +1,26 @@
 #include "bench/AnswerProbe.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 #include <algorithm>
 
 namespace bench {
 namespace {
 
-QEvent::Type ProbeEvent() {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
+// Far below the 50 ms the window may keep input waiting.
+constexpr int kTickMilliseconds = 5;
 
 }  // namespace
 
-AnswerProbe::AnswerProbe() { Post(); }
-
-double AnswerProbe::LongestWait() const { return std::max(FLongest, FPosted.Seconds()); }
-
-// Qt delivers an event posted during delivery at the next turn, not in this one.
-bool AnswerProbe::event(QEvent* event) {
-    if (event->type() != ProbeEvent()) return QObject::event(event);
-    FLongest = std::max(FLongest, FPosted.Seconds());
-    Post();
-    return true;
+AnswerProbe::AnswerProbe() {
+    FTimer.setTimerType(Qt::PreciseTimer);
+    connect(&FTimer, &QTimer::timeout, this, [this] { Tick(); });
+    FTimer.start(kTickMilliseconds);
 }
 
-void AnswerProbe::Post() {
-    FPosted = Stopwatch();
-    QCoreApplication::postEvent(this, new QEvent(ProbeEvent()));
+double AnswerProbe::LongestWait() const { return std::max(FLongest, FSinceTick.Seconds()); }
+
+void AnswerProbe::Tick() {
+    FLongest = std::max(FLongest, FSinceTick.Seconds());
+    FSinceTick = Stopwatch();
 }
 
 }  // namespace bench

@@ -1,9 +1,12 @@
-// How long the window leaves a user's input waiting while a command runs: an
-// event posted to the event loop waits for its next turn; each one delivered
-// posts the next, and the longest wait is kept.
+// How long the window leaves a user's input waiting while a command runs:
+// input and timers are served in the same turns of the event loop, so the
+// longest gap between two ticks of a short timer bounds that wait. A timer
+// costs the command nothing between its ticks, unlike an event posted anew
+// at every turn.
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include "bench/Stopwatch.h"
 
@@ -12,16 +15,14 @@ namespace bench {
 class AnswerProbe : public QObject {
 public:
     AnswerProbe();
-    // Seconds, the wait still running counted as well.
+    // Seconds, the gap still running counted as well.
     double LongestWait() const;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
-    void Post();
+    void Tick();
 
-    Stopwatch FPosted;
+    QTimer FTimer;
+    Stopwatch FSinceTick;
     double FLongest = 0;
 };
 

@@ -20,7 +20,7 @@ void CompareFill(Bench& bench, PageBench& page) {
     bench.Out.Add(SpeedFigure("fill field in records (page)", fill[0], fill[1], NoTarget(),
                               "fresh page, first rows; both post by RDB$DB_KEY, commit outside the clock"));
     bench.Out.Add(TimeFigure("window's answer during the fill", fill[0], &Pass::LongestWait, Under(0.050),
-                             "longest wait of a posted event"));
+                             "longest gap between two ticks of a 5 ms timer"));
 }
 
 }  // namespace bench

@@ -26,7 +26,7 @@ void CompareFind(Bench& bench, PageBench& page) {
                                   " from its first record, rows not fetched yet; raw: fetch, NAME upper-cased, "
                                   "matched"));
     bench.Out.Add(TimeFigure("window's answer during the find", fresh[0], &Pass::LongestWait, Under(0.050),
-                             "longest wait of a posted event"));
+                             "longest gap between two ticks of a 5 ms timer"));
 
     const int fetchedRows = std::min(kFetchedFindRows, bench.Rows);
     page.FetchAll();

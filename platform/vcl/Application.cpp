@@ -21,8 +21,9 @@ namespace {
 
 TApplication TheApplication;
 
-// About one frame of a 60 Hz screen.
-constexpr std::chrono::milliseconds RepaintInterval(16);
+// A grid repaints its cells in milliseconds; while a loop walks records, 25
+// frames a second show it moving and leave the walk most of the time.
+constexpr std::chrono::milliseconds RepaintInterval(40);
 // Far below what a user can tell.
 constexpr std::chrono::milliseconds InputInterval(1);
 

@@ -15,11 +15,11 @@ namespace vcl {
 namespace {
 // Rows asked of the data set each time the view comes to the end of what it
 // has: a quarter of the rows it holds, between these bounds. Each batch makes
-// Qt lay out every row of the view again, so batches in proportion to the rows
-// keep a scan over many rows from costing their square; the upper bound keeps
-// one fetch short enough for the window to go on answering.
+// Qt lay out the view again, so batches that grow with the rows keep a scan
+// over many rows from costing a layout every hundred; the upper bound, about
+// ten milliseconds of fetching, keeps the window answering meanwhile.
 constexpr int MinFetchBatch = 100;
-constexpr int MaxFetchBatch = 10000;
+constexpr int MaxFetchBatch = 2500;
 
 int FetchBatch(int rowsHeld) { return std::clamp(rowsHeld / 4, MinFetchBatch, MaxFetchBatch); }
 

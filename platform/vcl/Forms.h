@@ -47,9 +47,10 @@ public:
     // until the main form closes.
     void Run();
     bool Terminated() const { return FTerminated; }
-    // Runs the pending input, timers and posted events. Loops call it after
-    // every record; meanwhile a window repaints at most about 60 times a
-    // second, and its last state is painted once the interval has passed.
+    // Runs the posted events, and the pending input and timers at least once
+    // a millisecond. Loops call it after every record; meanwhile a window
+    // repaints at most 25 times a second, and its last state is painted once
+    // the interval has passed.
     void ProcessMessages();
 
     // The error box: caption Title, the exception's message; EAbort shows nothing.

@@ -1,6 +1,6 @@
 // Holds back window repaints while a loop processes messages record by
-// record: a screen shows about sixty frames a second, and repainting a window
-// after every record costs far more than the loop's own work.
+// record: repainting a window after every record costs far more than the
+// loop's own work, and a few dozen frames a second show the loop moving.
 #pragma once
 
 #include <QElapsedTimer>
