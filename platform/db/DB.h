@@ -215,10 +215,9 @@ public:
 protected:
     // The client layer's cursor.
     virtual void InternalOpen(std::vector<TFieldDef>& defs) = 0;  // opens the cursor, describes it
-    // Next row into `record`, one value per field in natural order, and its
-    // key; false at the end. `record` holds the previous row's values, whose
-    // storage can be reused.
-    virtual bool InternalFetch(TRecordData& record) = 0;
+    // Next row: its key, then one value per field in natural order, written
+    // straight into the record buffer's form; false at the end.
+    virtual bool InternalFetch(TRowWriter& row) = 0;
     virtual void InternalClose() = 0;                             // closes the cursor
     // Writes a record; `changed` flags the values set since the edit began.
     virtual void InternalPost(TRecordData& record, const std::vector<bool>& changed,
@@ -270,7 +269,7 @@ private:
     std::vector<std::unique_ptr<TField>> FFields;
     uint64_t FFieldsGeneration = 0;
     TRecordStore FRecords;
-    TRecordData FFetchBuffer;
+    std::string FFetchBytes;  // the row being fetched, encoded
     // The current row decoded, and which row of which store version it is.
     mutable TRecordData FCurrentRecord;
     mutable int FCurrentRecordRow = -1;

@@ -141,7 +141,6 @@ void TDataSet::AbandonCursor(bool cursorOpen) {
 
 void TDataSet::ClearBuffer() {
     FRecords.Clear();
-    FFetchBuffer = TRecordData();
     FWrittenKeys.clear();
     FEditBuffer = TRecordData();
     FChanged.clear();
@@ -188,13 +187,13 @@ void TDataSet::MoveField(TField* field, int newIndex) {
 // version under a changed sort key) once more: it is in the buffer already.
 bool TDataSet::FetchOne() {
     while (!FAllFetched) {
-        if (!InternalFetch(FFetchBuffer)) {
+        TRowWriter row(FFetchBytes, FFields.size());
+        if (!InternalFetch(row)) {
             FAllFetched = true;
             break;
         }
-        if (!FWrittenKeys.empty() && FWrittenKeys.contains(FFetchBuffer.Key)) continue;
-        FFetchBuffer.Values.resize(FFields.size());
-        FRecords.Append(FFetchBuffer);
+        if (!FWrittenKeys.empty() && FWrittenKeys.contains(std::string(row.KeyWritten()))) continue;
+        FRecords.AppendEncoded(row.Written());
         return true;
     }
     return false;

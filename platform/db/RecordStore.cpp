@@ -3,6 +3,7 @@
 // 128); numbers are copied as they lie in memory.
 #include "platform/db/RecordStore.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace db {
@@ -12,15 +13,6 @@ namespace {
 constexpr size_t kBlockSize = 256 * 1024;
 
 enum Tag : unsigned char { kNull, kInt32, kInt64, kDouble, kText };
-
-size_t LengthSize(size_t n) {
-    size_t bytes = 1;
-    while (n >= 0x80) {
-        n >>= 7;
-        ++bytes;
-    }
-    return bytes;
-}
 
 char* PutLength(char* out, size_t n) {
     while (n >= 0x80) {
@@ -42,63 +34,10 @@ const char* GetLength(const char* in, size_t& n) {
 
 bool FitsInt32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
 
-size_t ValueSize(const TFieldValue& value) {
-    switch (value.index()) {
-        case 1: return 1 + (FitsInt32(std::get<int64_t>(value)) ? 4 : 8);
-        case 2: return 1 + sizeof(double);
-        case 3: {
-            const size_t length = std::get<std::string>(value).size();
-            return 1 + LengthSize(length) + length;
-        }
-        default: return 1;
-    }
-}
-
-size_t RecordSize(const TRecordData& record) {
-    size_t size = LengthSize(record.Values.size()) + LengthSize(record.Key.size()) + record.Key.size();
-    for (const TFieldValue& value : record.Values) size += ValueSize(value);
-    return size;
-}
-
-char* PutText(char* out, std::string_view text) {
-    out = PutLength(out, text.size());
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-}
-
 template <typename T>
 char* PutRaw(char* out, T value) {
     std::memcpy(out, &value, sizeof value);
     return out + sizeof value;
-}
-
-void EncodeInto(const TRecordData& record, char* out) {
-    out = PutLength(out, record.Values.size());
-    out = PutText(out, record.Key);
-    for (const TFieldValue& value : record.Values) {
-        switch (value.index()) {
-            case 1: {
-                const int64_t number = std::get<int64_t>(value);
-                if (FitsInt32(number)) {
-                    *out++ = kInt32;
-                    out = PutRaw(out, static_cast<int32_t>(number));
-                } else {
-                    *out++ = kInt64;
-                    out = PutRaw(out, number);
-                }
-                break;
-            }
-            case 2:
-                *out++ = kDouble;
-                out = PutRaw(out, std::get<double>(value));
-                break;
-            case 3:
-                *out++ = kText;
-                out = PutText(out, std::get<std::string>(value));
-                break;
-            default: *out++ = kNull; break;
-        }
-    }
 }
 
 template <typename T>
@@ -172,6 +111,59 @@ size_t EncodedSize(const char* row) {
 
 }  // namespace
 
+// `bytes` is only room: it keeps its size from row to row, so that a fetch
+// writes through a cursor with one check a value and no allocation.
+TRowWriter::TRowWriter(std::string& bytes, size_t count) : FBytes(bytes) {
+    FUsed = static_cast<size_t>(PutLength(Room(10), count) - FBytes.data());
+}
+
+char* TRowWriter::Room(size_t size) {
+    if (FUsed + size > FBytes.size()) FBytes.resize(std::max(2 * FBytes.size(), FUsed + size + 64));
+    return FBytes.data() + FUsed;
+}
+
+void TRowWriter::Advance(const char* end) { FUsed = static_cast<size_t>(end - FBytes.data()); }
+
+void TRowWriter::Key(std::string_view key) {
+    char* out = PutLength(Room(10 + key.size()), key.size());
+    Advance(std::copy(key.begin(), key.end(), out));
+}
+
+std::string_view TRowWriter::KeyWritten() const {
+    size_t count = 0;
+    return KeyOf(FBytes.data(), count);
+}
+
+void TRowWriter::Null() {
+    char* out = Room(1);
+    *out++ = kNull;
+    Advance(out);
+}
+
+void TRowWriter::Integer(int64_t value) {
+    char* out = Room(1 + sizeof value);
+    if (FitsInt32(value)) {
+        *out++ = kInt32;
+        Advance(PutRaw(out, static_cast<int32_t>(value)));
+    } else {
+        *out++ = kInt64;
+        Advance(PutRaw(out, value));
+    }
+}
+
+void TRowWriter::Float(double value) {
+    char* out = Room(1 + sizeof value);
+    *out++ = kDouble;
+    Advance(PutRaw(out, value));
+}
+
+void TRowWriter::Text(std::string_view text) {
+    char* out = Room(11 + text.size());
+    *out++ = kText;
+    out = PutLength(out, text.size());
+    Advance(std::copy(text.begin(), text.end(), out));
+}
+
 void TRecordStore::Clear() {
     FRows.clear();
     FRows.shrink_to_fit();
@@ -196,19 +188,35 @@ char* TRecordStore::Allocate(size_t size) {
     return place;
 }
 
-const char* TRecordStore::Encode(const TRecordData& record) {
-    char* place = Allocate(RecordSize(record));
-    EncodeInto(record, place);
+std::string_view TRecordStore::Encode(const TRecordData& record) {
+    TRowWriter writer(FScratch, record.Values.size());
+    writer.Key(record.Key);
+    for (const TFieldValue& value : record.Values) {
+        switch (value.index()) {
+            case 1: writer.Integer(std::get<int64_t>(value)); break;
+            case 2: writer.Float(std::get<double>(value)); break;
+            case 3: writer.Text(std::get<std::string>(value)); break;
+            default: writer.Null(); break;
+        }
+    }
+    return writer.Written();
+}
+
+const char* TRecordStore::Place(std::string_view row) {
+    char* place = Allocate(row.size());
+    std::memcpy(place, row.data(), row.size());
     return place;
 }
 
-void TRecordStore::Append(const TRecordData& record) {
-    FRows.push_back(Encode(record));
+void TRecordStore::Append(const TRecordData& record) { AppendEncoded(Encode(record)); }
+
+void TRecordStore::AppendEncoded(std::string_view row) {
+    FRows.push_back(Place(row));
     ++FVersion;
 }
 
 void TRecordStore::Insert(int row, const TRecordData& record) {
-    FRows.insert(FRows.begin() + row, Encode(record));
+    FRows.insert(FRows.begin() + row, Place(Encode(record)));
     ++FVersion;
 }
 
@@ -216,10 +224,11 @@ void TRecordStore::Insert(int row, const TRecordData& record) {
 // (a bulk fill) leaves no dead copies behind.
 void TRecordStore::Replace(int row, const TRecordData& record) {
     const char* old = FRows.at(static_cast<size_t>(row));
-    if (RecordSize(record) <= EncodedSize(old))
-        EncodeInto(record, const_cast<char*>(old));
+    const std::string_view encoded = Encode(record);
+    if (encoded.size() <= EncodedSize(old))
+        std::memcpy(const_cast<char*>(old), encoded.data(), encoded.size());
     else
-        FRows[row] = Encode(record);
+        FRows[row] = Place(encoded);
     ++FVersion;
 }
 

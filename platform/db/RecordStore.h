@@ -23,6 +23,28 @@ struct TRecordData {
     std::string Key;  // the client layer's row identity (RDB$DB_KEY)
 };
 
+// Encodes one row as the store keeps it, value by value, so that a client
+// layer can hand over a fetched row without making its values first. The key
+// comes first, then exactly `count` values in natural field order.
+class TRowWriter {
+public:
+    TRowWriter(std::string& bytes, size_t count);
+    void Key(std::string_view key);
+    void Null();
+    void Integer(int64_t value);
+    void Float(double value);
+    void Text(std::string_view text);
+    std::string_view KeyWritten() const;
+    std::string_view Written() const { return {FBytes.data(), FUsed}; }
+
+private:
+    char* Room(size_t size);  // at least `size` bytes at the cursor
+    void Advance(const char* end);
+
+    std::string& FBytes;
+    size_t FUsed = 0;
+};
+
 class TRecordStore {
 public:
     int Count() const { return static_cast<int>(FRows.size()); }
@@ -32,6 +54,8 @@ public:
     uint64_t Version() const { return FVersion; }
 
     void Append(const TRecordData& record);
+    // A row that a TRowWriter encoded.
+    void AppendEncoded(std::string_view row);
     void Insert(int row, const TRecordData& record);
     void Replace(int row, const TRecordData& record);
     void Erase(int row);
@@ -45,7 +69,8 @@ public:
     bool IsNull(int row, int fieldNo) const;
 
 private:
-    const char* Encode(const TRecordData& record);
+    std::string_view Encode(const TRecordData& record);  // into FScratch
+    const char* Place(std::string_view row);               // a copy in the blocks
     char* Allocate(size_t size);
 
     std::vector<const char*> FRows;
@@ -53,6 +78,7 @@ private:
     char* FFree = nullptr;  // unused room at the end of the last block
     size_t FFreeSize = 0;
     uint64_t FVersion = 0;
+    std::string FScratch;
 };
 
 }  // namespace db

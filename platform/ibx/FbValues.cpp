@@ -57,37 +57,62 @@ std::string_view ColumnView(const XSQLVAR& column) {
 
 std::string ColumnBytes(const XSQLVAR& column) { return std::string(ColumnView(column)); }
 
-db::TFieldValue ReadValue(const XSQLVAR& column, bool isNull) {
-    if (isNull) return std::monostate{};
+namespace {
+
+// Hands a column buffer's value to the sink's Null, Integer, Float or Text;
+// a BLOB gives its id, a date or time its TDateTime.
+template <typename Sink>
+void VisitValue(const XSQLVAR& column, bool isNull, Sink& sink) {
+    if (isNull) return sink.Null();
     switch (column.sqltype & ~1) {
         case SQL_TEXT:
-        case SQL_VARYING: return ColumnBytes(column);
+        case SQL_VARYING: return sink.Text(ColumnView(column));
         case SQL_SHORT:
         case SQL_LONG:
-        case SQL_INT64: return IntegerOf(column);
-        case SQL_FLOAT: return static_cast<double>(Load<float>(column));
+        case SQL_INT64: return sink.Integer(IntegerOf(column));
+        case SQL_FLOAT: return sink.Float(static_cast<double>(Load<float>(column)));
         case SQL_DOUBLE:
-        case SQL_D_FLOAT: return Load<double>(column);
-        case SQL_TYPE_DATE: return DateTimeFromIsc(Load<ISC_DATE>(column), 0);
-        case SQL_TYPE_TIME: return DateTimeFromIsc(kDateOffset, Load<ISC_TIME>(column));
+        case SQL_D_FLOAT: return sink.Float(Load<double>(column));
+        case SQL_TYPE_DATE: return sink.Float(DateTimeFromIsc(Load<ISC_DATE>(column), 0));
+        case SQL_TYPE_TIME: return sink.Float(DateTimeFromIsc(kDateOffset, Load<ISC_TIME>(column)));
         case SQL_TIMESTAMP: {
-            auto stamp = Load<ISC_TIMESTAMP>(column);
-            return DateTimeFromIsc(stamp.timestamp_date, stamp.timestamp_time);
+            const auto stamp = Load<ISC_TIMESTAMP>(column);
+            return sink.Float(DateTimeFromIsc(stamp.timestamp_date, stamp.timestamp_time));
         }
-        case SQL_BOOLEAN: return static_cast<int64_t>(*column.sqldata != 0);
-        case SQL_BLOB: return BlobIdToValue(Load<ISC_QUAD>(column));
-        default: return std::monostate{};
+        case SQL_BOOLEAN: return sink.Integer(*column.sqldata != 0);
+        case SQL_BLOB: return sink.Integer(BlobIdToValue(Load<ISC_QUAD>(column)));
+        default: return sink.Null();
     }
 }
 
-void ReadValueInto(const XSQLVAR& column, bool isNull, db::TFieldValue& out) {
-    const short type = column.sqltype & ~1;
-    auto* text = std::get_if<std::string>(&out);
-    if (isNull || !text || (type != SQL_TEXT && type != SQL_VARYING))
-        out = ReadValue(column, isNull);
-    else
-        text->assign(ColumnView(column));
+// Into a data-set value, reusing the storage of a text it holds.
+struct ValueSink {
+    db::TFieldValue& Out;
+    void Null() { Out = std::monostate{}; }
+    void Integer(int64_t value) { Out = value; }
+    void Float(double value) { Out = value; }
+    void Text(std::string_view text) {
+        if (auto* held = std::get_if<std::string>(&Out))
+            held->assign(text);
+        else
+            Out.emplace<std::string>(text);
+    }
+};
+
+}  // namespace
+
+db::TFieldValue ReadValue(const XSQLVAR& column, bool isNull) {
+    db::TFieldValue value;
+    ReadValueInto(column, isNull, value);
+    return value;
 }
+
+void ReadValueInto(const XSQLVAR& column, bool isNull, db::TFieldValue& out) {
+    ValueSink sink{out};
+    VisitValue(column, isNull, sink);
+}
+
+void WriteValue(const XSQLVAR& column, bool isNull, db::TRowWriter& row) { VisitValue(column, isNull, row); }
 
 void BindValue(FbStatement& statement, int index, db::TFieldType type, int scale,
                const db::TFieldValue& value) {

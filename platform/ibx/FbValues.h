@@ -19,6 +19,8 @@ db::TFieldType FieldTypeOf(const XSQLVAR& column);
 db::TFieldValue ReadValue(const XSQLVAR& column, bool isNull);
 // The same into `out`, reusing the storage of a text that `out` holds.
 void ReadValueInto(const XSQLVAR& column, bool isNull, db::TFieldValue& out);
+// The same as the next value of a row in the record buffer's form.
+void WriteValue(const XSQLVAR& column, bool isNull, db::TRowWriter& row);
 // A text column's bytes as they stand (CHAR with its padding).
 std::string ColumnBytes(const XSQLVAR& column);
 std::string_view ColumnView(const XSQLVAR& column);

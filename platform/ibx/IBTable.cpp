@@ -25,6 +25,14 @@ std::unique_ptr<FbStatement> PreparedStatement(const TIBDatabase& database, cons
     return statement;
 }
 
+// RDB$DB_KEY, then every column, as an insert's RETURNING gives them.
+void ReadReturnedRow(const FbStatement& statement, db::TRecordData& record) {
+    record.Key.assign(ColumnView(statement.Column(0)));
+    const int count = statement.ColumnCount();
+    record.Values.resize(static_cast<size_t>(count - 1));
+    for (int i = 1; i < count; ++i) ReadValueInto(statement.Column(i), statement.IsNull(i), record.Values[i - 1]);
+}
+
 }  // namespace
 
 struct TIBTable::Impl {
@@ -154,10 +162,11 @@ void TIBTable::InternalOpen(std::vector<db::TFieldDef>& defs) {
     FImpl->Cursor = std::move(cursor);
 }
 
-bool TIBTable::InternalFetch(db::TRecordData& record) {
+bool TIBTable::InternalFetch(db::TRowWriter& row) {
     FbStatement& cursor = *FImpl->Cursor;
     if (!cursor.Fetch()) return false;
-    ReadRow(cursor, record);
+    row.Key(ColumnView(cursor.Column(0)));
+    for (int i = 1; i < cursor.ColumnCount(); ++i) WriteValue(cursor.Column(i), cursor.IsNull(i), row);
     return true;
 }
 
@@ -211,15 +220,7 @@ void TIBTable::InternalPost(db::TRecordData& record, const std::vector<bool>& ch
         BindColumn(statement, static_cast<int>(p), columns[p], record.Values[columns[p]]);
     if (!inserting) statement.SetParamText(static_cast<int>(columns.size()), record.Key);
     statement.Execute(HandleOf(*FTransaction));
-    if (inserting) ReadRow(statement, record);
-}
-
-// RDB$DB_KEY, then every column: as the cursor and an insert's RETURNING give them.
-void TIBTable::ReadRow(const FbStatement& statement, db::TRecordData& record) {
-    record.Key.assign(ColumnView(statement.Column(0)));
-    const int count = statement.ColumnCount();
-    record.Values.resize(static_cast<size_t>(count - 1));
-    for (int i = 1; i < count; ++i) ReadValueInto(statement.Column(i), statement.IsNull(i), record.Values[i - 1]);
+    if (inserting) ReadReturnedRow(statement, record);
 }
 
 std::vector<std::string> TIBTable::ColumnNames() const {

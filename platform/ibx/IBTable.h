@@ -52,7 +52,7 @@ public:
 
 protected:
     void InternalOpen(std::vector<db::TFieldDef>& defs) override;
-    bool InternalFetch(db::TRecordData& record) override;
+    bool InternalFetch(db::TRowWriter& row) override;
     void InternalClose() override;
     void InternalPost(db::TRecordData& record, const std::vector<bool>& changed,
                       bool inserting) override;
@@ -70,7 +70,6 @@ private:
     // Prepared once per kind and set of written columns while the cursor is open.
     FbStatement& Writer(WriteKind kind, const std::vector<int>& columns);
     void BindColumn(FbStatement& statement, int param, int column, const db::TFieldValue& value);
-    static void ReadRow(const FbStatement& statement, db::TRecordData& record);
     std::vector<std::string> ColumnNames() const;
 
     struct Impl;
