@@ -265,9 +265,4 @@ void TRecordStore::ReadValue(int row, int fieldNo, TFieldValue& out) const {
         out = std::monostate{};
 }
 
-bool TRecordStore::IsNull(int row, int fieldNo) const {
-    const char* value = FindValue(FRows.at(static_cast<size_t>(row)), fieldNo);
-    return !value || static_cast<unsigned char>(*value) == kNull;
-}
-
 }  // namespace db

@@ -66,7 +66,6 @@ public:
     std::string_view Key(int row) const;
     // One value of a row; a field past the row's values reads as null.
     void ReadValue(int row, int fieldNo, TFieldValue& out) const;
-    bool IsNull(int row, int fieldNo) const;
 
 private:
     std::string_view Encode(const TRecordData& record);  // into FScratch

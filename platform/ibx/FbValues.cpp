@@ -55,7 +55,6 @@ std::string_view ColumnView(const XSQLVAR& column) {
     return {column.sqldata, static_cast<size_t>(column.sqllen)};
 }
 
-std::string ColumnBytes(const XSQLVAR& column) { return std::string(ColumnView(column)); }
 
 namespace {
 

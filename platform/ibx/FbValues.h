@@ -22,7 +22,6 @@ void ReadValueInto(const XSQLVAR& column, bool isNull, db::TFieldValue& out);
 // The same as the next value of a row in the record buffer's form.
 void WriteValue(const XSQLVAR& column, bool isNull, db::TRowWriter& row);
 // A text column's bytes as they stand (CHAR with its padding).
-std::string ColumnBytes(const XSQLVAR& column);
 std::string_view ColumnView(const XSQLVAR& column);
 
 // Binds a value of a field of `type` (not a BLOB) as parameter `index`.
