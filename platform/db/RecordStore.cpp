@@ -56,10 +56,7 @@ const char* DecodeValue(const char* in, TFieldValue& out) {
         case kText: {
             size_t length = 0;
             in = GetLength(in, length);
-            if (auto* text = std::get_if<std::string>(&out))
-                text->assign(in, length);
-            else
-                out.emplace<std::string>(in, length);
+            AssignText(out, {in, length});
             return in + length;
         }
         default: out = std::monostate{}; return in;

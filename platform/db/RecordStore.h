@@ -17,6 +17,14 @@ namespace db {
 // while its content is not loaded), a float (also a TDateTime), or text.
 using TFieldValue = std::variant<std::monostate, int64_t, double, std::string>;
 
+// Makes `value` the text, reusing the storage of a text it holds already.
+inline void AssignText(TFieldValue& value, std::string_view text) {
+    if (auto* held = std::get_if<std::string>(&value))
+        held->assign(text);
+    else
+        value.emplace<std::string>(text);
+}
+
 // One row, its values in the table's natural field order.
 struct TRecordData {
     std::vector<TFieldValue> Values;

@@ -90,12 +90,7 @@ struct ValueSink {
     void Null() { Out = std::monostate{}; }
     void Integer(int64_t value) { Out = value; }
     void Float(double value) { Out = value; }
-    void Text(std::string_view text) {
-        if (auto* held = std::get_if<std::string>(&Out))
-            held->assign(text);
-        else
-            Out.emplace<std::string>(text);
-    }
+    void Text(std::string_view text) { db::AssignText(Out, text); }
 };
 
 }  // namespace
